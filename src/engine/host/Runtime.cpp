@@ -1,0 +1,174 @@
+#include "engine/host/Runtime.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/host/Frame.h"
+#include "engine/host/Qt.h"
+#include "engine/host/Stage.h"
+#include "engine/platform/Preferences.h"
+
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQuickWindow>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include <random>
+
+namespace engine {
+
+namespace {
+
+/// After a hitch the game goes on from where it was, instead of skipping ahead.
+constexpr Seconds LONGEST_FRAME{1.0 / 3};
+constexpr QSize SMALLEST_WINDOW(640, 360);
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const bool isFromTemplate = message.contains(".qml") || QLatin1String(context.category) == QLatin1String("qml");
+    if (isFromTemplate || type == QtFatalMsg)
+        ReportDefect(message.toStdString());
+    else if (type != QtDebugMsg && !message.startsWith("QStandardPaths"))
+        Log::Warning(message.toStdString());
+}
+
+/// Left to itself, glibc soon puts pictures on the heap, where the gaps that they leave stay in memory.
+void ReturnLargeBlocksToTheSystem()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+#endif
+}
+
+std::unique_ptr<QGuiApplication> StartQt(bool headless)
+{
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    } else if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                   qEnvironmentVariableIsEmpty)) {
+        throw std::runtime_error("there is no display; stellon-drive plays the game without one");
+    }
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qInstallMessageHandler(OnQtMessage);
+
+    static std::array<char, 14> name{"stellon-slots"};
+    static std::array<char*, 2> arguments{name.data(), nullptr};
+    static int count = 1;
+    return std::make_unique<QGuiApplication>(count, arguments.data());
+}
+
+} // namespace
+
+struct Runtime::Parts {
+    /// Work in the background may still need the application.
+    ~Parts() { QThreadPool::globalInstance()->waitForDone(); }
+
+    std::unique_ptr<QGuiApplication> application;
+    std::unique_ptr<Stage> stage;
+    bool focused = true;
+};
+
+Runtime::Runtime(const Options& options) : m_parts(std::make_unique<Parts>())
+{
+    ReturnLargeBlocksToTheSystem();
+    m_parts->application = StartQt(options.headless);
+    // The system's fonts are listed while the template engine starts.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+    frame::UseDataFolder(options.dataFolder);
+    frame::MountAssets(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "assets");
+    frame::CheckBaseBundlesAhead();
+    frame::LoadPreferences();
+    Random::Seed(options.seed.value_or(std::random_device()()));
+    if (options.headless)
+        frame::UseVirtualCalendar(options.calendar.value_or(Time::UtcNow()));
+    frame::OpenWeb(options.headless);
+
+    m_parts->stage = std::make_unique<Stage>(QSize(options.width, options.height), options.headless);
+    m_parts->stage->Window().setTitle(ToQt(options.title));
+}
+
+Runtime::~Runtime()
+{
+    frame::NotifyQuit();
+    frame::UnloadScenes();
+    Preferences::Save();
+    frame::CloseWeb();
+    frame::CloseAudio();
+}
+
+void Runtime::Run()
+{
+    QQuickWindow& window = m_parts->stage->Window();
+    window.setMinimumSize(SMALLEST_WINDOW);
+
+    QTimer ticker;
+    QElapsedTimer sinceLastFrame;
+    bool stepping = false;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        // A blocking request runs the event loop from inside a frame.
+        if (std::exchange(stepping, true))
+            return;
+        const std::chrono::nanoseconds elapsed(sinceLastFrame.nsecsElapsed());
+        sinceLastFrame.start();
+        Step(std::min<Seconds>(elapsed, LONGEST_FRAME));
+        stepping = false;
+        if (HasQuit())
+            QCoreApplication::quit();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &ticker,
+                     [this](Qt::ApplicationState state) { SetFocused(state == Qt::ApplicationActive); });
+
+    // The first scene is on screen before anything slow begins.
+    frame::LoadRequestedScene();
+    const auto startFrames = [&] {
+        window.setIcon(QIcon(":/Sprites/app_icon.png"));
+        frame::OpenAudio();
+        sinceLastFrame.start();
+        ticker.start(std::chrono::floor<std::chrono::milliseconds>(FRAME_TIME));
+    };
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &ticker, startFrames,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window.show();
+    QGuiApplication::exec();
+}
+
+void Runtime::Step(Seconds elapsed)
+{
+    frame::AdvanceClock(elapsed);
+    frame::BeginInput();
+    frame::DeliverWebReplies();
+    frame::UpdateBehaviours();
+    frame::ResumeRoutines();
+    frame::LateUpdateBehaviours();
+    frame::DestroyDoomedNodes();
+    frame::LoadRequestedScene();
+    Preferences::Save();
+    m_parts->stage->Animate();
+}
+
+bool Runtime::HasQuit() const
+{
+    return frame::IsQuitRequested();
+}
+
+void Runtime::SetFocused(bool focused)
+{
+    if (std::exchange(m_parts->focused, focused) != focused)
+        frame::NotifyFocus(focused);
+}
+
+void Runtime::SkipCalendar(Seconds duration)
+{
+    frame::UseVirtualCalendar(Time::UtcNow() + std::chrono::round<std::chrono::milliseconds>(duration));
+}
+
+} // namespace engine

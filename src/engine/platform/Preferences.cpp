@@ -1,0 +1,104 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/host/Frame.h"
+#include "engine/platform/Files.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Json g_values = Json::object();
+bool g_changed = false;
+
+fs::path File()
+{
+    return Files::DataFolder() / "preferences.json";
+}
+
+void Set(std::string_view key, Json value)
+{
+    Json& stored = g_values[std::string(key)];
+    g_changed = g_changed || stored != value;
+    stored = std::move(value);
+}
+
+void SetDamagedFileAside()
+{
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged-{}", File().string(), number);
+    fs::rename(File(), aside, error);
+    Log::Warning(fmt::format("The preferences are damaged and were moved to {}", aside.string()));
+}
+
+} // namespace
+
+bool Preferences::HasKey(std::string_view key)
+{
+    return g_values.contains(key);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback)
+{
+    return json::ValueOr(g_values, key, fallback);
+}
+
+double Preferences::GetFloat(std::string_view key, double fallback)
+{
+    return json::ValueOr(g_values, key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback)
+{
+    return json::ValueOr(g_values, key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
+
+void Preferences::SetFloat(std::string_view key, double value)
+{
+    Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value)
+{
+    Set(key, value);
+}
+
+void Preferences::DeleteKey(std::string_view key)
+{
+    g_changed = g_values.erase(std::string(key)) > 0 || g_changed;
+}
+
+void Preferences::DeleteAll()
+{
+    g_values = Json::object();
+    g_changed = true;
+}
+
+void Preferences::Save()
+{
+    if (std::exchange(g_changed, false) && !Files::Write(File(), json::Dump(g_values)))
+        Log::Error(fmt::format("{} cannot be written", File().string()));
+}
+
+void frame::LoadPreferences()
+{
+    std::error_code error;
+    g_values = fs::exists(File(), error) ? json::Parse(Files::Read(File()).value_or("")) : Json::object();
+    if (!g_values.is_object()) {
+        SetDamagedFileAside();
+        g_values = Json::object();
+    }
+}
+
+} // namespace engine

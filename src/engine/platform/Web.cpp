@@ -1,0 +1,275 @@
+#include "engine/platform/Web.h"
+
+#include "engine/core/Time.h"
+#include "engine/host/Frame.h"
+#include "engine/host/Qt.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QTimer>
+
+#include <fmt/format.h>
+
+#include <mutex>
+
+namespace engine {
+
+struct Transfer::State {
+    Seconds sentAt{};
+    Seconds timeout{};
+    /// The real time before which the response is held back.
+    Seconds dueAt{};
+    QPointer<QNetworkReply> reply;
+    bool loseReply = false;
+    double progress = 0;
+    bool done = false;
+    std::optional<WebResponse> response;
+    std::function<void(const WebResponse&)> onDone;
+};
+
+namespace {
+
+constexpr Seconds VIRTUAL_LATENCY{0.05};
+constexpr double VIRTUAL_BYTES_PER_SECOND = 4e6;
+constexpr qint64 LARGEST_REPLY = 64LL << 20;
+
+struct {
+    bool onVirtualClock = false;
+    std::unique_ptr<QNetworkAccessManager> network;
+    std::vector<std::shared_ptr<Transfer::State>> transfers;
+    std::function<std::optional<WireFault>(const WebRequest&)> tap;
+    std::mutex trustLock;
+    std::string trustedPem;
+    std::optional<QSslConfiguration> tls;
+} g_web;
+
+WebResponse NoReply(std::string error)
+{
+    return {.error = std::move(error)};
+}
+
+WebResponse TimedOut()
+{
+    return {.error = "Request timeout", .timedOut = true};
+}
+
+WebResponse Answer(int status, std::string body)
+{
+    return {
+        .status = status, .body = std::move(body), .error = status / 100 == 2 ? "" : fmt::format("HTTP {}", status)};
+}
+
+QSslConfiguration TlsSettings()
+{
+    const std::scoped_lock lock(g_web.trustLock);
+    if (!g_web.tls) {
+        g_web.tls = QSslConfiguration::defaultConfiguration();
+        if (!g_web.trustedPem.empty())
+            g_web.tls->setCaCertificates(QSslCertificate::fromData(ToBytes(g_web.trustedPem)));
+    }
+    return *g_web.tls;
+}
+
+/// Null for anything but an HTTPS address: Qt would just as well read a local file.
+QNetworkReply* PutOnWire(QNetworkAccessManager& network, const WebRequest& request)
+{
+    QNetworkRequest outgoing{QUrl(ToQt(request.url))};
+    if (outgoing.url().scheme() != "https" || outgoing.url().host().isEmpty())
+        return nullptr;
+    outgoing.setSslConfiguration(TlsSettings());
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    for (const auto& [name, value] : request.headers)
+        outgoing.setRawHeader(ToBytes(name), ToBytes(value));
+
+    QNetworkReply* reply = request.method == "GET"
+                               ? network.get(outgoing)
+                               : network.sendCustomRequest(outgoing, ToBytes(request.method), ToBytes(request.body));
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received) {
+        if (received > LARGEST_REPLY)
+            reply->abort();
+    });
+    return reply;
+}
+
+/// Takes the response out of a reply, which is aborted if it has not finished.
+WebResponse TakeResponse(QNetworkReply* reply)
+{
+    if (!reply)
+        return NoReply("Not an HTTPS address");
+    reply->deleteLater();
+    if (!reply->isFinished()) {
+        reply->abort();
+        return TimedOut();
+    }
+
+    // A transfer that broke off has a status too; Qt numbers such errors below the HTTP ones.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0 ||
+        (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied))
+        return NoReply(reply->errorString().toStdString());
+    WebResponse response = Answer(status, reply->readAll().toStdString());
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        response.headers[name.toLower().toStdString()] = value.toStdString();
+    return response;
+}
+
+WebResponse AwaitResponse(QNetworkReply* reply, Seconds timeout)
+{
+    if (reply && !reply->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(timeout), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return TakeResponse(reply);
+}
+
+void Receive(Transfer::State& transfer, WebResponse response)
+{
+    transfer.reply.clear();
+    transfer.response = transfer.loseReply ? NoReply("Connection closed") : std::move(response);
+    if (g_web.onVirtualClock)
+        transfer.dueAt += Seconds(static_cast<double>(transfer.response->body.size()) / VIRTUAL_BYTES_PER_SECOND);
+}
+
+void Launch(const std::shared_ptr<Transfer::State>& transfer, const WebRequest& request)
+{
+    if (!g_web.network)
+        g_web.network = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply = PutOnWire(*g_web.network, request);
+    // The virtual clock stands still while a request is on the wire, so the server sees them in a fixed order.
+    if (!reply || g_web.onVirtualClock)
+        return Receive(*transfer, AwaitResponse(reply, request.timeout));
+
+    transfer->reply = reply;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [transfer](qint64 received, qint64 total) {
+        transfer->progress = total > 0 ? static_cast<double>(received) / static_cast<double>(total) : 0;
+    });
+}
+
+std::shared_ptr<Transfer::State> Begin(const WebRequest& request)
+{
+    auto transfer = std::make_shared<Transfer::State>();
+    transfer->sentAt = Time::RealNow();
+    transfer->timeout = request.timeout;
+    transfer->dueAt = transfer->sentAt + (g_web.onVirtualClock ? VIRTUAL_LATENCY : Seconds(0));
+    g_web.transfers.push_back(transfer);
+
+    using enum WireFault::Kind;
+    const std::optional<WireFault> fault = g_web.tap ? g_web.tap(request) : std::nullopt;
+    transfer->loseReply = fault && fault->kind == LoseReply;
+    if (!fault || transfer->loseReply) {
+        Launch(transfer, request);
+    } else if (fault->kind == Stall) {
+        transfer->response = TimedOut();
+        transfer->dueAt = transfer->sentAt + request.timeout;
+    } else {
+        transfer->response =
+            fault->kind == Refuse ? NoReply("Connection refused") : engine::Answer(fault->status, fault->body);
+    }
+    return transfer;
+}
+
+} // namespace
+
+bool Transfer::IsDone() const
+{
+    return m_state->done;
+}
+
+double Transfer::Progress() const
+{
+    const State& state = *m_state;
+    if (state.done)
+        return 1;
+    return g_web.onVirtualClock ? std::min((Time::RealNow() - state.sentAt) / (state.dueAt - state.sentAt), 1.0)
+                                : state.progress;
+}
+
+const WebResponse& Transfer::Response() const
+{
+    static const WebResponse none = NoReply("The request has not ended");
+    return m_state->done ? *m_state->response : none;
+}
+
+void Transfer::Finish() const
+{
+    if (!m_state->response)
+        Receive(*m_state, AwaitResponse(m_state->reply, m_state->timeout));
+    m_state->done = true;
+}
+
+void Transfer::await_suspend(Routine::Frame frame) const
+{
+    Suspension{[state = m_state] { return state->done; }}.await_suspend(frame);
+}
+
+Transfer Web::Send(WebRequest request)
+{
+    return Transfer(Begin(request));
+}
+
+void Web::Send(WebRequest request, const Owner* owner, std::function<void(const WebResponse&)> onDone)
+{
+    Begin(request)->onDone = owner->Guard(std::move(onDone));
+}
+
+WebResponse Web::SendBlocking(const WebRequest& request)
+{
+    const QEventLoop givesTheThreadAnEventDispatcher;
+    QNetworkAccessManager network;
+    return AwaitResponse(PutOnWire(network, request), request.timeout);
+}
+
+std::string Web::Normalized(std::string_view url)
+{
+    return QUrl(ToQt(url)).toEncoded().toStdString();
+}
+
+void Web::TrustCertificates(std::string pem)
+{
+    const std::scoped_lock lock(g_web.trustLock);
+    g_web.trustedPem = std::move(pem);
+    g_web.tls.reset();
+}
+
+int Web::PendingCount()
+{
+    return static_cast<int>(g_web.transfers.size());
+}
+
+void Web::SetWireTap(std::function<std::optional<WireFault>(const WebRequest&)> tap)
+{
+    g_web.tap = std::move(tap);
+}
+
+void frame::OpenWeb(bool onVirtualClock)
+{
+    g_web.onVirtualClock = onVirtualClock;
+}
+
+void frame::CloseWeb()
+{
+    g_web.transfers.clear();
+    g_web.tap = nullptr;
+    g_web.network.reset();
+    g_web.tls.reset();
+}
+
+void frame::DeliverWebReplies()
+{
+    for (const auto& transfer : std::vector(g_web.transfers)) {
+        if (transfer->reply &&
+            (transfer->reply->isFinished() || Time::RealNow() >= transfer->sentAt + transfer->timeout))
+            Receive(*transfer, TakeResponse(transfer->reply));
+        transfer->done = transfer->done || (transfer->response && Time::RealNow() >= transfer->dueAt);
+        if (transfer->done && transfer->onDone)
+            std::exchange(transfer->onDone, nullptr)(*transfer->response);
+    }
+    std::erase_if(g_web.transfers, [](const auto& transfer) { return transfer->done; });
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/platform/Device.h"
+#include "game/framework/objects/Managers.h"
+
+namespace game {
+
+/// Starts the messaging service, and reads the remote switches that it holds.
+class SwrveManager final : public SingletonBehaviour<SwrveManager> {
+public:
+    /// "android", "ios", or empty on any other platform.
+    static std::string GetPlatform(engine::Platform platform = engine::Device::CurrentPlatform());
+
+    /// Fills a pattern such as "setting_ftue_bet_{0}{1}" with the app's version and the platform token. Values that
+    /// come before those two, such as a chapter, are passed along.
+    template <class... Leading>
+    static std::string ResourceId(std::string_view pattern, const Leading&... leading)
+    {
+        return fmt::format(fmt::runtime(pattern), leading..., engine::Device::AppVersion(), GetPlatform());
+    }
+
+    /// An attribute (bool, int or std::string) of a remote resource, or `fallback` when either is absent.
+    template <class T>
+    static T Attribute(const std::string& resourceId, std::string_view attribute, T fallback)
+    {
+        return engine::json::ValueOr<T>(Resource(resourceId), attribute, std::move(fallback));
+    }
+
+    /// The remote switch: the attribute "enabled" of the resource whose id has that pattern.
+    static bool IsEnabled(std::string_view pattern, bool fallback)
+    {
+        return Attribute(ResourceId(pattern), "enabled", fallback);
+    }
+
+private:
+    void Awake() override;
+    static engine::Json Resource(const std::string& id);
+};
+
+} // namespace game

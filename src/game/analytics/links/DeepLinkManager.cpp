@@ -1,0 +1,229 @@
+#include "game/analytics/links/DeepLinkManager.h"
+
+#include "engine/core/Strings.h"
+#include "game/analytics/links/Link.h"
+#include "game/backend/login/CasinoServer.h"
+#include "game/framework/startup/LoadingOverlay.h"
+#include "game/lobby/LobbySupport.h"
+#include "game/lobby/machines/MachineSelectionOverlay.h"
+#include "game/lobby/main/MainMenuOverlay.h"
+#include "game/lobby/news/PromoCodes.h"
+#include "game/lobby/topbar/TopBarHUD.h"
+#include "game/lobby/tutorial/TutorialOverlay.h"
+#include "game/player/store/IAPManager.h"
+#include "game/player/store/ShopOverlay.h"
+#include "game/social/avatars/AvatarOverlay.h"
+#include "services/AppLinks.h"
+#include "services/Configuration.h"
+#include "services/Messaging.h"
+#include "services/Services.h"
+#include "services/SocialGraph.h"
+
+namespace game {
+
+namespace Strings = engine::Strings;
+using services::Messaging;
+
+namespace {
+
+constexpr bool SILENT = true;
+
+using Effect = std::function<void(const std::string& argument)>;
+
+Effect Press(void (TopBarHUD::*button)(bool))
+{
+    return [button](const std::string&) { (TopBarHUD::Instance()->*button)(SILENT); };
+}
+
+Effect GoTo(void (MainMenuOverlay::*area)(bool, std::string), const char* tab)
+{
+    return [area, tab](const std::string&) { (MainMenuOverlay::Instance()->*area)(SILENT, tab); };
+}
+
+Effect StoreTab(const char* tab)
+{
+    return [tab](const std::string&) { ShopOverlay::Instance()->OpenTab(tab); };
+}
+
+Effect LogIn(const char* method)
+{
+    return [method](const std::string&) { CasinoServer::Instance()->Login(method); };
+}
+
+std::optional<std::int64_t> ChapterIn(const std::string& argument)
+{
+    return Strings::ToNumber<std::int64_t>(Strings::Trim(argument));
+}
+
+void OpenMachine(const std::string& argument)
+{
+    MainMenuOverlay::Instance()->OnClickSlots(SILENT);
+    if (const auto chapter = ChapterIn(argument))
+        MachineSelectionOverlay::Instance()->Open(static_cast<int>(*chapter));
+}
+
+void ClaimPromo(const std::string& code)
+{
+    using PromoCodes::Source;
+    PromoCodes::Claim(code, TutorialOverlay::IsTutorialActive() ? Source::LinkInTutorial : Source::Link);
+}
+
+const std::map<std::string, Effect>& ActionTable()
+{
+    static const std::map<std::string, Effect> table{
+        {"opennews", Press(&TopBarHUD::OnClickNews)},
+        {"openmansion", Press(&TopBarHUD::OnClickDesignHome)},
+        {"openshop", Press(&TopBarHUD::OnClickBuy)},
+        {"opensettings", Press(&TopBarHUD::OnClickSettings)},
+        {"opensocial", Press(&TopBarHUD::OnClickGifts)},
+        {"opencollection", Press(&TopBarHUD::OnClickCollections)},
+        {"openavatar", Press(&TopBarHUD::OnClickAvatar)},
+        {"openvip", StoreTab("vip")},
+        {"openbooster", StoreTab("booster")},
+        {"openbriefcase", StoreTab("briefcase")},
+        {"openslots", [](const std::string&) { MainMenuOverlay::Instance()->OnClickSlots(SILENT); }},
+        {"openmachine", OpenMachine},
+        {"opentournaments", GoTo(&MainMenuOverlay::OnClickTournament, "lobby")},
+        {"openbroadcast", GoTo(&MainMenuOverlay::OnClickTournament, "broadcasts")},
+        {"opencashprizes", GoTo(&MainMenuOverlay::OnClickSweepstakesLobby, "sweepstakes")},
+        {"openrecentwinners", GoTo(&MainMenuOverlay::OnClickSweepstakesLobby, "recentwinners")},
+        {"openhowtowincash", GoTo(&MainMenuOverlay::OnClickSweepstakesLobby, "howtowincash")},
+        {"facebookconnect", LogIn("Facebook")},
+        {"facebookconnect2", LogIn("Facebook")},
+        {"googlelogin", LogIn("Google")},
+        {"applelogin", LogIn("Apple")},
+        {"setlanguage", engine::Localization::SetCurrentLanguage},
+        {"purchase", [](const std::string& product) { IAPManager::Instance()->Purchase(product); }},
+        {"claimpromo", ClaimPromo},
+        {"iosappstore",
+         [](const std::string&) {
+             engine::Device::OpenUrl(services::Config().appStoreUrl + "?action=viewContentsUserReviews");
+         }},
+        {"googleplaystore", [](const std::string&) { engine::Device::OpenUrl(services::Config().playStoreUrl); }},
+    };
+    return table;
+}
+
+/// Nothing else reaches the system's opener, which would launch any scheme or local file.
+bool IsAddress(const std::string& action)
+{
+    return action.starts_with("http://") || action.starts_with("https://") || action.starts_with("zadarezidevu://");
+}
+
+} // namespace
+
+void DeepLinkManager::ProcessAction(std::string action, std::string arg1, bool returnToHome)
+{
+    action = Strings::Trim(action);
+    if (!IsAddress(action)) {
+        action = Strings::ToLower(action);
+        const auto chapter = action == "openmachine" ? ChapterIn(arg1) : std::nullopt;
+        if (!ActionTable().contains(action) || (chapter && (*chapter < 1 || *chapter > Theme::Count())))
+            return;
+    }
+    m_waiting.push_back({std::move(action), std::move(arg1), returnToHome});
+    Update();
+}
+
+void DeepLinkManager::Update()
+{
+    // One at a time: each may raise a curtain that the next has to wait for.
+    if (const auto next = std::ranges::find_if(m_waiting, CanRun); next != m_waiting.end()) {
+        const Request request = std::move(*next);
+        m_waiting.erase(next);
+        Run(request);
+    }
+}
+
+bool DeepLinkManager::CanRun(const Request& request)
+{
+    if (!MainMenuOverlay::Exist() || LoadingOverlay::IfOpen() || CasinoServer::IsLoggingIn())
+        return false;
+    return !TutorialOverlay::IsTutorialActive() || request.action == "claimpromo";
+}
+
+void DeepLinkManager::Run(const Request& request)
+{
+    const bool goesHome = request.returnToHome && !TutorialOverlay::IsTutorialActive();
+    if (goesHome) {
+        LoadingOverlay::Instance()->Play(true, GameMode::Standby);
+        TopBarHUD::Instance()->ReturnToMainLobby(SILENT);
+    }
+    if (IsAddress(request.action))
+        engine::Device::OpenUrl(request.action);
+    else
+        ActionTable().at(request.action)(request.arg1);
+    // A log-in has taken the curtain over, and closes it itself.
+    if (goesHome && !CasinoServer::IsLoggingIn())
+        Lobby::CloseIfOpen<LoadingOverlay>();
+}
+
+void DeepLinkManager::FetchLinks()
+{
+    auto& links = services::Get<services::AppLinks>();
+    links.FetchDeferredAppLink(Guard([this](const std::string& url) { DeferredDeepLinkCallback(url); }));
+    InitGetSocialReferralCallback();
+    links.GetAppLink(Guard([this](const std::string& url) { FBDeepLinkCallback(url); }));
+}
+
+void DeepLinkManager::FBDeepLinkCallback(const std::string& url)
+{
+    if (url.empty() || Strings::Contains(lastFBDeepLinkUrl, url))
+        return;
+    lastFBDeepLinkUrl = url;
+    if (services::Get<Messaging>().IsOwnDeepLink(url))
+        services::Get<Messaging>().HandleDeepLink(url);
+    else if (const auto link = Link::Parse(url))
+        ProcessAction(link->Value("action"), link->Value("arg1"), true);
+}
+
+void DeepLinkManager::DeferredDeepLinkCallback(const std::string& url) const
+{
+    if (!url.empty())
+        services::Get<Messaging>().HandleDeferredDeepLink(url);
+}
+
+void DeepLinkManager::InitGetSocialReferralCallback()
+{
+    services::Get<services::SocialGraph>().SetReferralListener(
+        Guard([this](const services::ReferralData& referral) { OnReferral(referral); }));
+}
+
+void DeepLinkManager::OnReferral(const services::ReferralData& referral)
+{
+    const auto parameter = [&](const std::string& name) {
+        return referral.linkParams.contains(name) ? referral.linkParams.at(name) : "";
+    };
+    if (referral.isFirstMatch) {
+        const std::string campaign = Strings::Replace(parameter("$campaign_name"), ".", "_");
+        const std::string creative = Strings::Replace(parameter("$link_name"), ".", "_");
+        services::Get<Messaging>().UserUpdate({{"swrve.referrer_id", campaign + "." + creative},
+                                               {"attribution.campaign", campaign},
+                                               {"attribution.creative", creative},
+                                               {"attribution.network", services::SocialGraph::NAME},
+                                               {"attribution.site", referral.referrerChannelId}});
+        HasAttributionData = true;
+    }
+
+    const std::string token = parameter("$token");
+    if (!token.empty() && !parameter("action").empty() && !Strings::Contains(lastGSDeepLinkToken, token)) {
+        lastGSDeepLinkToken = token;
+        ProcessAction(parameter("action"), parameter("arg1"), true);
+    }
+    if (!parameter("theme").empty())
+        ReferralTheme = Theme::FromString(parameter("theme"));
+}
+
+void DeepLinkManager::ProcessButton(const Link& link)
+{
+    const bool stays = Strings::EqualsIgnoringCase(Strings::Trim(link.Value("returnToHome")), "false");
+    ProcessAction(link.Value("action"), link.Value("arg1"), !stays);
+}
+
+void DeepLinkManager::ProcessPushPayload(const engine::Json& payload)
+{
+    using engine::json::ValueOr;
+    ProcessAction(ValueOr<std::string>(payload, "action", ""), ValueOr<std::string>(payload, "arg1", ""), true);
+}
+
+} // namespace game

@@ -1,0 +1,131 @@
+#include "game/designhome/room/DesignHomeOverlay.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Preferences.h"
+#include "game/backend/login/GuestOverlay.h"
+#include "game/designhome/room/ShareRoomOverlay.h"
+#include "game/framework/dialogs/ConfirmationOverlay.h"
+#include "game/framework/dialogs/PromptOverlay.h"
+#include "game/lobby/topbar/TopBarHUD.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "services/FacebookLogin.h"
+#include "services/FacebookPhotos.h"
+#include "services/Services.h"
+
+namespace game {
+
+namespace Preferences = engine::Preferences;
+
+namespace {
+
+constexpr auto CURRENT_GALLERY_ROOM = "CurrentGalleryRoom";
+constexpr std::uint64_t SHARE_REWARD = 50'000;
+
+std::string SharedFlag(int room)
+{
+    return CURRENT_GALLERY_ROOM + std::to_string(room);
+}
+
+void LogScreenshot(std::string_view outcome)
+{
+    engine::Log::Info(fmt::format("<color=orange> [SCREENSHOT] {}</color>", outcome));
+}
+
+} // namespace
+
+void DesignHomeOverlay::UpdateShareButtonCount()
+{
+    CountTap("ShareButtonCount", "shareButton");
+}
+
+bool DesignHomeOverlay::MayShare() const
+{
+    if (!services::Get<services::FacebookLogin>().CurrentAccessToken())
+        GuestOverlay::Instance()->Open();
+    else if (Preferences::GetInt(SharedFlag(currentGalleryRoom)) != 0)
+        PromptOverlay::Instance()->Open("Already Shared!", "You have already shared this picture");
+    else
+        return true;
+    return false;
+}
+
+void DesignHomeOverlay::ShowSharePreview()
+{
+    if (MayShare())
+        ShareRoomOverlay::Instance()->Open(engine::Sprite::Decode(CaptureRoom()),
+                                           Guard([this] { TakeAndUploadScreenshot(); }));
+}
+
+void DesignHomeOverlay::CheckScreenshotConfirmation()
+{
+    if (MayShare())
+        ConfirmationOverlay::Instance()->Open("Share?", "Share with your friends now and get free coins!",
+                                              Guard([this] { TakeAndUploadScreenshot(); }));
+}
+
+void DesignHomeOverlay::TakeAndUploadScreenshot()
+{
+    for (const engine::Button& button : shareBtn)
+        button.SetInteractable(false);
+    // Whichever dialog has asked would be in the picture while it fades.
+    for (Overlay* dialog : std::initializer_list<Overlay*>{ConfirmationOverlay::IfOpen(), ShareRoomOverlay::IfOpen()}) {
+        if (dialog)
+            dialog->OnClose();
+    }
+
+    watermark.SetActive(true);
+    const std::string picture = CaptureRoom();
+    watermark.SetActive(false);
+    services::Get<services::FacebookPhotos>().Post(
+        "me/photos", {"image", "Mansion.png", picture},
+        PlayerDataManager::Instance()->Guard([room = currentGalleryRoom](const services::GraphResult& result) {
+            HandleScreenshotResult(&result, room);
+        }));
+}
+
+void DesignHomeOverlay::HandleScreenshotResult(const services::GraphResult* result, int room)
+{
+    if (const DesignHomeOverlay* editor = Exist()) {
+        for (const engine::Button& button : editor->shareBtn)
+            button.SetInteractable(true);
+    }
+
+    if (result && !result->error.empty()) {
+        LogScreenshot("Error: " + result->error);
+        PromptOverlay::Instance()->Open("Error!", "An error occurred. Failed to upload screenshot");
+    } else if (!result || result->cancelled || result->rawResult.empty()) {
+        LogScreenshot("Nothing was shared");
+    } else if (Preferences::GetInt(SharedFlag(room)) == 0) {
+        LogScreenshot("Shared");
+        PromptOverlay::Instance()->Open("Success!", "Room shared successfully! Here's 50,000 coins!");
+        PlayerDataManager::Instance()->AddCoins(SHARE_REWARD);
+        Preferences::SetInt(SharedFlag(room), 1);
+    }
+}
+
+void DesignHomeOverlay::ToggleRoomBackground(bool show)
+{
+    TopBarHUD::Instance()->HideHeader(!show);
+    // By its alpha: switching it off would stop a strip of miniatures that is still filling.
+    m_loungeFooter->Root().Parent().SetAlpha(show ? 1 : 0);
+    if (show ? rewardScreenOpened : m_rewardScreen->IsActive()) {
+        m_rewardScreen->SetActive(show);
+        rewardScreenOpened = !show;
+    }
+}
+
+std::string DesignHomeOverlay::CaptureRoom()
+{
+    ToggleRoomBackground(false);
+    std::string picture = roomScreen.CapturePng();
+    ToggleRoomBackground(true);
+    return picture;
+}
+
+void DesignHomeOverlay::UpdateIsSharedIndex(bool adjust)
+{
+    for (int room = 1; adjust && room < std::ssize(DesignHomeManager::GetFurnitureHistory()); ++room)
+        Preferences::SetInt(SharedFlag(room - 1), Preferences::GetInt(SharedFlag(room)));
+}
+
+} // namespace game

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/platform/Audio.h"
+#include "game/designhome/room/DesignHomeParts.h"
+#include "game/designhome/room/DesignHomeReward.h"
+#include "game/framework/screens/BaseOverlay.h"
+
+namespace services {
+struct GraphResult;
+}
+
+namespace game {
+
+/// The catalogue runs in mode `History`.
+enum class DesignHomeMode { Lounge, Decorate, History, Catalogue };
+
+/// The room editor of Vozida Reda.
+class DesignHomeOverlay final : public BaseGameBundleOverlay<DesignHomeOverlay> {
+public:
+    /// For a player who has never submitted a room, opens the tutorial instead.
+    void Open() override;
+    /// The screen is forgotten at once, while it still fades.
+    void Close() override;
+
+    void OpenLoungeMode();
+    void OpenDecorateMode();
+    void OpenHistoryMode();
+    void OpenCatalogueMode();
+    DesignHomeMode GetMode() const { return m_mode; }
+    void OnTapBackButton();
+    void OnTapSubmit();
+    void GoToSlots();
+
+    // The room
+    void SetSelectedFurniture(FurnitureClass furnitureClass);
+    FurnitureClass GetSelectedFurniture() const { return m_selectedClass; }
+    void SetFurniture(FurnitureClass furnitureClass, FurnitureType type) const;
+    void SetFurnitureActive(FurnitureClass furnitureClass, bool shown) const;
+    void RemoveSelectedFurniture() const;
+    void ResetFurnitures() const;
+    void SetToCurrentSetup();
+    void SetSetting(const Room& room) const;
+    /// `position` counts from the newest room.
+    void SetSettingByHistory(const DesignHomeHistoryItem& item, int position);
+    void SetSettingByCatalogue(FurnitureType type) const;
+    /// The pieces that show.
+    Room PlacedRoom() const;
+    bool IsTablePlaced() const;
+
+    void SetNodeMode(FurnitureClass furnitureClass, bool active) const;
+    void SetAllNodesMode(bool active) const;
+    void SetNodeActive(FurnitureClass furnitureClass, bool shown) const;
+    void SetAllNodesActive(bool shown) const;
+
+    // The panels
+    void OpenInfo(const DesignHomeDecorateItem& item) const;
+    void OnClickInfoDesignHome();
+    void OnClickInfoFurniture();
+    void OnClickCloseInfo();
+    void OpenRewardScreen(std::uint64_t coinsReward, const std::vector<WonFurniture>& rewards, int furnitureCount,
+                          int highestSame, FurnitureType type) const;
+    void CloseRewardScreen() const { m_rewardScreen->Close(); }
+
+    // For the back key
+    engine::Node DecorateFooter() const { return m_decorateFooter->Root(); }
+    engine::Node InfoScreen() const { return m_infoScreen->Root(); }
+    DesignHomeReward* RewardScreen() const { return m_rewardScreen; }
+    const FurnitureViews& Furnitures() const { return m_furnitures; }
+    engine::Node DesignHomeInfo() const { return designHomeInfo; }
+    engine::Node FurnitureInfo() const { return furnitureInfo; }
+
+    // Sharing
+    void UpdateShareButtonCount();
+    void ShowSharePreview();
+    void CheckScreenshotConfirmation();
+    void TakeAndUploadScreenshot();
+    /// `room` is the index in the history of the room in the picture.
+    static void HandleScreenshotResult(const services::GraphResult* result, int room);
+    void ToggleRoomBackground(bool show);
+    /// Moves the shared flags one room towards the start of the history.
+    static void UpdateIsSharedIndex(bool adjust);
+
+private:
+    void Awake() override;
+    void EnterMode(DesignHomeMode mode);
+    static void CountTap(const char* preference, const std::string& buttonName);
+    bool MayShare() const;
+    std::string CaptureRoom();
+
+    DesignHomeLoungeFooter* m_loungeFooter = Attach<DesignHomeLoungeFooter>("m_loungeFooter");
+    DesignHomeDecorateFooter* m_decorateFooter = Attach<DesignHomeDecorateFooter>("m_decorateFooter");
+    DesignHomeHistoryFooter* m_historyFooter = Attach<DesignHomeHistoryFooter>("m_historyFooter");
+    DesignHomeHistoryFooter* catalogueFooter = Attach<DesignHomeHistoryFooter>("catalogueFooter");
+    game::DesignHomeInfo* m_infoScreen = Attach<game::DesignHomeInfo>("m_infoScreen");
+    DesignHomeReward* m_rewardScreen = Attach<DesignHomeReward>("m_rewardScreen");
+    engine::Node roomScreen = Child("roomScreen");
+    FurnitureViews m_furnitures = AttachFurnitureViews(roomScreen);
+    std::map<FurnitureClass, DesignHomeNodeButton*> m_nodeButtons;
+    engine::Node designHomeInfo = Child("designHomeInfo");
+    engine::Node furnitureInfo = Child("furnitureInfo");
+    engine::Text catalogueText = Child("catalogueText");
+    engine::Node watermark = Child("watermark");
+    std::vector<engine::Button> shareBtn = Children<engine::Button>("shareBtn");
+
+    FurnitureClass m_selectedClass = FurnitureClass::Carpet;
+    DesignHomeMode m_mode = DesignHomeMode::Lounge;
+    engine::AudioClip prevBGM;
+    bool rewardScreenOpened = false;
+    /// The index in the history of the room that shows.
+    int currentGalleryRoom = 0;
+};
+
+} // namespace game

@@ -1,0 +1,3 @@
+import Kit
+
+ReelGlow { tint: Colors.gold }

@@ -1,0 +1,1 @@
+PrizeSymbol { sprite: "prize_shoutout" }

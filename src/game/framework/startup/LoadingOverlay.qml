@@ -1,0 +1,10 @@
+import QtQuick
+import Kit
+
+Overlay {
+    z: Layers.loading
+
+    Backdrop {}
+    LoadingLogo {}
+    Disclaimer {}
+}

@@ -1,0 +1,3 @@
+import Kit
+
+Picture { width: 120; height: 120; sprite: "coin" }

@@ -1,0 +1,139 @@
+#include "game/lobby/topbar/TopBarHUD.h"
+
+#include "game/backend/login/GuestOverlay.h"
+#include "game/competitions/dormant/TournamentResultOverlay.h"
+#include "game/competitions/leaderboards/LeaderboardsOverlay.h"
+#include "game/designhome/collections/CollectionOverlay.h"
+#include "game/designhome/room/DesignHomeOverlay.h"
+#include "game/designhome/room/DesignHomeTutorialOverlay.h"
+#include "game/designhome/room/ShareRoomOverlay.h"
+#include "game/framework/dialogs/ConfirmationOverlay.h"
+#include "game/framework/dialogs/LanguageOverlay.h"
+#include "game/framework/dialogs/PromptOverlay.h"
+#include "game/framework/startup/LoadingOverlay.h"
+#include "game/lobby/LobbySupport.h"
+#include "game/lobby/machines/FavoriteOverlay.h"
+#include "game/lobby/machines/MachineSelectionOverlay.h"
+#include "game/lobby/machines/ThemePopupOverlay.h"
+#include "game/lobby/machines/ThemesOverlay.h"
+#include "game/lobby/news/NewsFeedOverlay.h"
+#include "game/lobby/settings/RateOverlay.h"
+#include "game/lobby/settings/SettingsOverlay.h"
+#include "game/lobby/topbar/SideMenuOverlay.h"
+#include "game/lobby/tutorial/TutorialOverlay.h"
+#include "game/player/adverts/InterstitialBumpOverlay.h"
+#include "game/player/boosters/SpecialOfferOverlay.h"
+#include "game/player/briefcases/GachaConfirmOverlay.h"
+#include "game/player/briefcases/GachaOverlay.h"
+#include "game/player/briefcases/MysteryGiftUnlockPopupOverlay.h"
+#include "game/player/rewards/LevelUpOverlay.h"
+#include "game/player/store/ShopOverlay.h"
+#include "game/player/vip/VIPShop.h"
+#include "game/slots/hud/SlotsHUD.h"
+#include "game/social/avatars/AvatarOverlay.h"
+#include "game/social/hub/InboxOverlay.h"
+
+namespace game {
+
+namespace {
+
+using Lobby::CloseIfOpen;
+using Lobby::HideIfShown;
+
+/// Acts on the screen when it shows, and answers whether it does.
+template <class Screen, class Act>
+bool IfShows(Act act)
+{
+    Screen* screen = Screen::IfOpen();
+    if (screen && !screen->IsClosing())
+        std::invoke(act, *screen);
+    return screen != nullptr;
+}
+
+bool MustFinishFirst()
+{
+    return LoadingOverlay::IfOpen() || InterstitialBumpOverlay::IfOpen() || SpecialOfferOverlay::IfOpen() ||
+           MysteryGiftUnlockPopupOverlay::IfOpen() || TournamentResultOverlay::IfOpen() || TutorialOverlay::IfOpen() ||
+           DesignHomeTutorialOverlay::IsRunning();
+}
+
+void BackInStore(ShopOverlay& store)
+{
+    if (!(VIPShop::instance && HideIfShown(VIPShop::instance->infoWindow)) && !CloseIfOpen<GachaConfirmOverlay>() &&
+        !CloseIfOpen<GachaOverlay>())
+        store.OnClickClose();
+}
+
+void BackInFavorites(const FavoriteOverlay& favorites)
+{
+    if (!HideIfShown(favorites.AddPanel()) && !HideIfShown(favorites.RemovePanel()))
+        TopBarHUD::Instance()->OnClickBack();
+}
+
+void BackInAvatars(AvatarOverlay& picker)
+{
+    if (picker.ConfirmWindow()->IsActive())
+        picker.ConfirmWindow()->Close();
+    else
+        picker.Close();
+}
+
+void BackInDesignHome(DesignHomeOverlay& home)
+{
+    const auto isPlaced = [](const auto& entry) { return entry.second->IsActive(); };
+    if (home.FurnitureInfo().IsActive() || home.DesignHomeInfo().IsActive())
+        home.OnClickCloseInfo();
+    else if (home.RewardScreen()->IsActive())
+        home.CloseRewardScreen(); // hands its coins over, where merely hiding it would drop them
+    else if (!home.DecorateFooter().IsActive())
+        TopBarHUD::Instance()->OnClickBack();
+    else if (home.InfoScreen().IsActive())
+        home.InfoScreen().SetActive(false);
+    else if (std::ranges::any_of(home.Furnitures(), isPlaced))
+        home.ResetFurnitures();
+    else
+        home.OnTapBackButton();
+}
+
+} // namespace
+
+void TopBarHUD::OnBackKey()
+{
+    if (MustFinishFirst() || CloseFrontScreen())
+        return;
+    if (Profile::GetGameMode() == GameMode::Standby)
+        ConfirmationOverlay::Instance()->Open("EXIT", "Do you want to exit the game?", engine::Device::Quit);
+    else if (m_backButton.IsInteractable())
+        OnClickBack();
+}
+
+/// The first line that finds its screen acts, and only it.
+bool TopBarHUD::CloseFrontScreen() const
+{
+    // clang-format off
+    return IfShows<PromptOverlay>(&PromptOverlay::OnClickOkay)
+        || CloseIfOpen<LevelUpOverlay>()
+        || CloseIfOpen<ThemePopupOverlay>()
+        || CloseIfOpen<ShareRoomOverlay>()
+        || IfShows<ConfirmationOverlay>(&ConfirmationOverlay::OnClickNo)
+        || CloseIfOpen<GuestOverlay>()
+        || CloseIfOpen<InboxOverlay>()
+        || IfShows<ShopOverlay>(BackInStore)
+        || CloseIfOpen<LanguageOverlay>()
+        || CloseIfOpen<LeaderboardsOverlay>()
+        || CloseIfOpen<NewsFeedOverlay>()
+        || IfShows<SettingsOverlay>(&SettingsOverlay::OnClickClose)
+        || (SideMenuOverlay::isOpen && CloseIfOpen<SideMenuOverlay>())
+        || HideIfShown(m_backMenuBar)
+        || CloseIfOpen<MachineSelectionOverlay>()
+        || CloseIfOpen<CollectionOverlay>()
+        || IfShows<FavoriteOverlay>(BackInFavorites)
+        || IfShows<AvatarOverlay>(BackInAvatars)
+        || (ThemesOverlay::Exist() && HideIfShown(ThemesOverlay::Exist()->AddPanel()))
+        || (SlotsHUD::Exist() && HideIfShown(SlotsHUD::Exist()->Paytable()))
+        || IfShows<DesignHomeOverlay>(BackInDesignHome)
+        || CloseIfOpen<RateOverlay>();
+    // clang-format on
+}
+
+} // namespace game

@@ -1,0 +1,246 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kit
+
+Overlay {
+    id: bar
+
+    // A counter's sunken field, with its currency on the left end.
+    component Counter: Well {
+        property alias sprite: currency.sprite
+        property alias iconName: currency.objectName
+        property alias textName: count.objectName
+        property alias textColor: count.color
+        property real rightRoom: 26
+
+        anchors.verticalCenter: parent.verticalCenter
+        height: 96
+        border.color: Colors.goldDark
+
+        Label { id: count; anchors { fill: parent; leftMargin: 88; rightMargin: parent.rightRoom } text: "0"; font.weight: Font.ExtraBold }
+        Picture { id: currency; x: -30; y: -12; width: 120; height: 120 }
+    }
+
+    component BoosterBadge: Card {
+        property alias text: kind.text
+        property alias textName: countdown.objectName
+
+        width: 250
+        height: 52
+        radius: 26
+        visible: false
+
+        Label { id: kind; x: 14; width: 106; height: 52; size: 30; color: Colors.goldLight }
+        Label { id: countdown; x: 122; width: 116; height: 52; size: 32 }
+    }
+
+    component FooterButton: TapArea {
+        id: button
+
+        property string text
+        property alias sprite: picture.sprite
+        property bool beckoning: false
+
+        width: Math.min(250, (bar.width - 620) / 8)
+        height: Layers.footerHeight
+        opacity: interactable ? 1 : 0.6
+
+        Picture {
+            id: picture
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -14
+            width: 156
+            height: 156
+
+            Pulse on scale { high: 1.18; period: 800; running: button.beckoning && button.visible }
+        }
+        Label { y: 132; width: parent.width; height: 46; text: button.text; size: bar.width > 2400 ? 34 : 27; font.weight: Font.ExtraBold }
+    }
+
+    component Strip: Rectangle {
+        property alias trimY: trim.y
+
+        width: parent.width
+        gradient: Gradient {
+            GradientStop { position: 0; color: Colors.violet }
+            GradientStop { position: 1; color: Colors.well }
+        }
+
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            id: trim
+            width: parent.width
+            height: 9
+            gradient: Gradient {
+                GradientStop { position: 0; color: Colors.goldLight }
+                GradientStop { position: 1; color: Colors.goldDark }
+            }
+        }
+    }
+
+    z: Layers.topBar
+    modal: false
+
+    Strip {
+        objectName: "m_inGameBar"
+        height: 164
+        trimY: 160
+
+        RoundButton { id: back; objectName: "m_backButton"; x: 24; y: 18; width: 128; visible: false; icon: Icons.back; tint: Colors.pink }
+        RoundButton { objectName: "m_backMenuButton"; x: 168; y: 18; width: 128; visible: !header.visible; icon: Icons.menu }
+        Row {
+            id: counters
+
+            readonly property real unit: Math.min(bar.width - 770, 1900) / 100
+
+            anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 90 }
+            height: 160
+            spacing: 76
+
+            Counter {
+                width: counters.unit * 39
+                rightRoom: 104
+                sprite: "coin"
+                iconName: "m_coinIcon"
+                textName: "m_coinsText"
+                textColor: Colors.gold
+
+                RoundButton { objectName: "m_buyButton"; x: parent.width - 96; y: -6; width: 112; icon: Icons.plus; tint: Colors.green }
+            }
+            ProgressBar {
+                id: experience
+                objectName: "m_experienceBar"
+                anchors.verticalCenter: parent.verticalCenter
+                width: counters.unit * 22
+                height: 68
+                tint: Colors.pink
+                border.color: Colors.goldDark
+
+                Label { anchors { fill: parent; leftMargin: 80; rightMargin: 20 } text: Math.floor(experience.fill * 100) + "%"; size: 40 }
+                Picture {
+                    x: -42
+                    y: -40
+                    width: 140
+                    height: 140
+                    sprite: "star"
+
+                    Glow { objectName: "m_expObjects"; visible: false }
+                    Label { objectName: "m_levelText"; x: 32; y: 42; width: 76; height: 64; size: 52; color: Colors.deep; shadowed: false; font.weight: Font.ExtraBold }
+                }
+                Sparkles { objectName: "m_expParticles"; visible: false; count: 4; size: 60 }
+            }
+            Counter { width: counters.unit * 17; sprite: "diamond"; iconName: "m_diamondIcon"; textName: "m_diamondsText"; textColor: Colors.cyan }
+            Counter {
+                objectName: "m_entriesCounter"
+                width: counters.unit * 22
+                rightRoom: 88
+                sprite: "ticket"
+                iconName: "m_dailyEntriesIcon"
+                textName: "m_dailyEntriesText"
+
+                Picture { objectName: "m_dailyEntriesStelImage"; x: parent.width - 92; y: -2; width: 100; height: 100; visible: false }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: counters.horizontalCenter
+            y: 140
+            spacing: 14
+
+            BoosterBadge { objectName: "m_expBooster"; text: "2x XP"; textName: "m_experienceText"; tint: Colors.pink }
+            BoosterBadge { objectName: "m_dropBooster"; text: "DROPS"; textName: "m_dropText"; tint: Qt.darker(Colors.green) }
+            BoosterBadge { objectName: "m_diamondBooster"; text: "GEMS"; textName: "m_diamondText"; tint: Colors.blue }
+        }
+        RoundButton { objectName: "m_settingsButton"; x: parent.width - 152; y: 18; width: 128; icon: Icons.gear }
+    }
+    Item {
+        id: header
+        objectName: "m_headerBar"
+
+        RoundButton { objectName: "m_sideMenuButton"; x: 24; y: 18; width: 128; visible: !back.visible; icon: Icons.menu }
+        TapArea {
+            objectName: "m_avatarButton"
+            x: 168
+            y: 16
+            width: 128
+            height: 128
+
+            AvatarFrame { anchors.fill: parent; pictureName: "m_avatarImage" }
+        }
+    }
+    Strip {
+        objectName: "m_footerBar"
+        anchors.bottom: parent.bottom
+        height: Layers.footerHeight - 30
+
+        Row {
+            anchors { right: freeCoins.left; rightMargin: 20; bottom: parent.bottom }
+
+            FooterButton { objectName: "m_favoritesButton"; text: "FAVORITES"; sprite: "lobby_favorites" }
+            FooterButton { objectName: "m_leaderboardButton"; text: "LEADERS"; sprite: "lobby_leaders" }
+            FooterButton {
+                objectName: "m_collectionsButton"
+                text: "COLLECT"
+                sprite: "lobby_collections"
+
+                Badge { objectName: "collectionNotif"; anchors.rightMargin: parent.width / 2 - 90; visible: false }
+            }
+            FooterButton {
+                objectName: "m_giftButton"
+                text: "GIFTS"
+                sprite: "lobby_gift"
+
+                Card {
+                    x: parent.width / 2 + 10
+                    y: 72
+                    width: 76
+                    height: 56
+                    radius: 28
+                    tint: Colors.pink
+
+                    Label { objectName: "m_giftLevelText"; anchors { fill: parent; leftMargin: 6; rightMargin: 6 } size: 36 }
+                }
+            }
+        }
+        FreeCoinsButton { id: freeCoins; objectName: "m_freeCoinsButton"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 } }
+        Row {
+            anchors { left: freeCoins.right; leftMargin: 20; bottom: parent.bottom }
+
+            FooterButton { objectName: "m_boostersButton"; text: "BOOSTERS"; sprite: "lobby_boosters" }
+            FooterButton {
+                objectName: "vipButton"
+                text: "VIP"
+                sprite: "lobby_vip2"
+
+                Picture { objectName: "vipLock"; x: parent.width / 2 + 10; y: 56; width: 80; height: 80; sprite: "lobby_lock" }
+            }
+            FooterButton {
+                objectName: "p_socialBtn"
+                sprite: "lobby_social"
+
+                Badge { objectName: "socialNotif"; textName: "socialNotifCount"; anchors.rightMargin: parent.width / 2 - 90; visible: false }
+            }
+            FooterButton {
+                objectName: "p_newsBtn"
+                text: "NEWS"
+                sprite: "lobby_news"
+
+                Badge { objectName: "newsNotif"; anchors.rightMargin: parent.width / 2 - 90; visible: false }
+            }
+        }
+    }
+    Panel {
+        objectName: "m_rewardTap"
+        x: parent.width - width - 40
+        y: 210
+        width: 600
+        height: 190
+        visible: false
+        tint: Colors.pink
+
+        Picture { objectName: "m_rewardIcon"; x: 30; y: 25; width: 140; height: 140; sprite: "ticket" }
+        Label { objectName: "m_rewardTitle"; x: 170; y: 26; width: 400; height: 54; size: Fonts.small }
+        Title { objectName: "m_rewardText"; x: 170; y: 74; width: 400; height: 92; size: 80 }
+    }
+    ThemeDrawerOverlay { objectName: "m_themedrawer" }
+    BackMenu { objectName: "m_backMenuBar" }
+}

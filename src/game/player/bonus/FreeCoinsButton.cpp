@@ -1,0 +1,114 @@
+#include "game/player/bonus/FreeCoinsButton.h"
+
+#include "game/analytics/events/EventManager.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/dialogs/PromptOverlay.h"
+#include "game/framework/dialogs/PromptQuestionOverlay.h"
+#include "game/lobby/topbar/TopBarHUD.h"
+#include "game/player/adverts/AdsManager.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "game/player/rewards/RewardOverlay.h"
+
+namespace game {
+
+using std::chrono::milliseconds;
+using namespace AWSResponseModels;
+
+namespace {
+
+std::string Countdown(milliseconds left)
+{
+    const std::chrono::hh_mm_ss time(left);
+    const std::string text = fmt::format("{:02}:{:02}", time.minutes().count(), time.seconds().count());
+    return left < 1h ? text : fmt::format("{}:{}", time.hours().count(), text);
+}
+
+void RecordCoins(std::uint64_t coins, const std::string& placement)
+{
+    EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", coins, placement, 1, "", 0);
+}
+
+} // namespace
+
+void FreeCoinsButton::UpdateFreeCoins()
+{
+    const PlayerDataManager* player = PlayerDataManager::Instance();
+    m_span = std::max(player->FreeCoinLobbyTimeRemaining(), 0ms);
+    m_spanSpeedUp = std::max(player->FreeCoinLobbySpeedUpTimeRemaining(), 0ms);
+    Refresh();
+    m_tick.Stop();
+    m_tick = InvokeRepeating(1s, 1s, [this] { DecreaseTime(); });
+}
+
+void FreeCoinsButton::DecreaseTime()
+{
+    m_span = std::max(m_span - 1s, 0ms);
+    m_spanSpeedUp = std::max(m_spanSpeedUp - 1s, 0ms);
+    Refresh();
+}
+
+void FreeCoinsButton::Refresh() const
+{
+    m_timerTextNormal.SetText(Countdown(m_span));
+    m_timerTextSpeedUp.SetText(Countdown(m_span));
+    m_claimButton.SetActive(m_span == 0s);
+    m_speedUpButton.SetActive(m_span > 0s && m_spanSpeedUp == 0s);
+}
+
+void FreeCoinsButton::OnTapFreeCoinsAdvertisement()
+{
+    const auto onReply = [this](const Api::Reply<FreeCoinsResponseModel>& reply) {
+        m_claimButton.SetInteractable(true);
+        if (!reply->data.status)
+            return PromptOverlay::Instance()->Open("Claim Bonus", "Please try again later to claim your bonus.");
+
+        const FreeCoinsRewardsDataModel& reward = reply->data.rewardsData;
+        PlayerDataManager* player = PlayerDataManager::Instance();
+        player->AddCoins(reward.prizeValue);
+        TopBarHUD::Instance()->SpawnCoins(Root().ScreenPosition(), 10);
+        RecordCoins(reward.prizeValue, "Lobby");
+        PromptQuestionOverlay::Instance()->Open("Bonus Coins", "Would you like to double your bonus coins?", "YES",
+                                                "NO", OnTapDouble);
+        player->SetFreeCoinLobbyTimeRemaining(milliseconds(reward.freeCoinsLobbyTimeRemaining));
+        player->SetFreeCoinLobbySpeedUpTimeRemaining(milliseconds(reward.freeCoinsLobbySpeedUpShowIn));
+        UpdateFreeCoins();
+    };
+    m_claimButton.SetInteractable(false);
+    Api::PostBusy<FreeCoinsResponseModel>("rewards/" + Api::PlayerId() + "/FREE_COINS_LOBBY", "", Guard(onReply));
+}
+
+void FreeCoinsButton::OnTapDouble()
+{
+    AudioManager::Instance()->PlayDefaultTapSound();
+    AdsManager::Instance()->WatchForReward(
+        {.placement = AdsManager::LOBBY_DOUBLE,
+         .unfinished = "You failed to finish the ads to claim the reward.",
+         .pendingTitle = "Double Bonus",
+         .pendingMessage = "Your reward is pending, you'll receive your double reward at a later time."},
+        [](const LobbyCoinsDoubleResponseModel& reward) {
+            RewardOverlay::Instance()->Open("CLAIM", "YOUR REWARD:", reward.data.prizeValue);
+            RecordCoins(reward.data.prizeValue, "Lobby Double");
+        });
+}
+
+void FreeCoinsButton::OnTapSpeedUp()
+{
+    AudioManager::Instance()->PlayDefaultTapSound();
+    m_speedUpButton.SetInteractable(false);
+    const auto onSpedUp = [this](const LobbyCoinsSpeedUpResponseModel& reward) {
+        m_speedUpButton.SetInteractable(true);
+        const auto minutes = std::chrono::hh_mm_ss(m_span).minutes().count();
+        EventManager::Instance()->Record_Player_SpeedUpBonus("Free Coins", static_cast<int>(minutes), "Lobby");
+        PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(
+            milliseconds(reward.data.freeCoinsLobbyTimeRemaining));
+        UpdateFreeCoins();
+    };
+    AdsManager::Instance()->WatchForReward<LobbyCoinsSpeedUpResponseModel>(
+        {.placement = AdsManager::LOBBY_SPEEDUP,
+         .pendingTitle = "Speed Up Bonus",
+         .pendingMessage = "Your reward is pending, you'll receive your speed up at a later time.",
+         .onFailed = Guard([this] { m_speedUpButton.SetInteractable(true); })},
+        Guard(onSpedUp));
+}
+
+} // namespace game

@@ -1,0 +1,156 @@
+#include "game/player/store/ShopOverlay.h"
+
+#include "engine/core/Strings.h"
+#include "game/analytics/events/EventManager.h"
+#include "game/backend/api/AWSController.h"
+#include "game/backend/tarnel/TarnelLog.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/player/adverts/AdsManager.h"
+#include "game/player/boosters/BoosterShop.h"
+#include "game/player/briefcases/GachaShop.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "game/player/rewards/RewardOverlay.h"
+#include "game/player/vip/VIPShop.h"
+
+namespace game {
+
+namespace {
+
+constexpr int DIAMOND_BOOSTER_LEVEL = 10;
+
+IAPManager::Products CoinPacks()
+{
+    const IAPManager* catalogue = IAPManager::Instance();
+    IAPManager::Products packs = catalogue->GetProductsFromType("coins." + catalogue->ShopTier());
+    if (const auto starters = catalogue->GetProductsFromType("coins.starter.299"); !starters.empty()) {
+        if (!packs.empty())
+            packs.pop_back();
+        packs.insert(packs.begin(), starters.front());
+    }
+    return packs;
+}
+
+} // namespace
+
+void IAPItem::Initialize(const IAPManager::IAPDataModel& product)
+{
+    const IAPManager::IAPContentDataDataModel& pack = product.content.data;
+    m_productId = product.product_id;
+    Root().Set("filled", true);
+    Root().Set("hasBonus", pack.bonus_pct > 0);
+    chipsText.SetText(engine::Strings::Grouped(pack.regular));
+    totalText.SetText(engine::Strings::Grouped(pack.chips));
+    mulText.SetText(fmt::format("+{}%", pack.bonus_pct));
+    claimBtn.SetText(IAPManager::Instance()->GetPriceFromId(m_productId));
+    SetInteractable(true);
+
+    if (pack.image.empty())
+        return;
+    Tools::FetchPicture(tagImage, AWSController::slotsDataStorageEndpoint() + pack.image, {},
+                        [path = pack.image](bool came) {
+                            if (!came)
+                                Tarnel::Log("LoadTag: cannot fetch " + path, "ERR");
+                        });
+}
+
+void IAPItem::OnTapPurchase() const
+{
+    AudioManager::Instance()->PlayDefaultTapSound();
+    if (ShopOverlay::Instance()->BeginPurchase())
+        IAPManager::Instance()->Purchase(m_productId);
+}
+
+ShopOverlay::ShopOverlay()
+    : m_gachaShop(Attach<GachaShop>("briefcaseParent")), m_boosterShop(Attach<BoosterShop>("boosterParent")),
+      m_vipShop(Attach<VIPShop>("vipParent", engine::Template::Named("VIPInfoPopUp").Instantiate(Root())))
+{
+    for (std::size_t i = 0; i < m_toggles.size(); ++i) {
+        m_toggles[i].OnClick(this, [this, i] {
+            AudioManager::Instance()->PlayDefaultTapSound();
+            m_tab = static_cast<Tab>(i);
+            AdjustToggles();
+        });
+    }
+}
+
+void ShopOverlay::Open(std::string_view activationLocation)
+{
+    EventManager::Instance()->Record_Player_OpenGetCoins(std::string(activationLocation));
+    Open();
+}
+
+void ShopOverlay::OpenTab(std::string_view target)
+{
+    if (target != "default")
+        EventManager::Instance()->Record_Player_OpenGetCoins(std::string(target));
+    IsClosing() ? ShowAtOnce() : Overlay::Open();
+    m_tab = target == "briefcase" ? Tab::Briefcases
+            : target == "booster" ? Tab::Boosters
+            : target == "vip"     ? Tab::Vip
+                                  : Tab::Coins;
+    if (!std::exchange(isIAPInit, true))
+        Initialize();
+    HideWarning();
+    AdjustToggles();
+}
+
+void ShopOverlay::Initialize()
+{
+    const IAPManager::Products packs = CoinPacks();
+    for (std::size_t i = 0; i < std::min(packs.size(), iapItems.size()); ++i)
+        iapItems[i]->Initialize(packs[i]);
+    m_boosterShop->ShowPrices();
+    m_gachaShop->Init();
+}
+
+void ShopOverlay::AdjustToggles()
+{
+    for (std::size_t i = 0; i < m_toggles.size(); ++i) {
+        m_toggles[i].SetSelected(static_cast<Tab>(i) == m_tab);
+        m_pages[i].SetActive(static_cast<Tab>(i) == m_tab);
+    }
+    m_boosterShop->LockDiamondBoosters(PlayerDataManager::Instance()->Level() < DIAMOND_BOOSTER_LEVEL);
+    m_vipShop->OnToggleVIP();
+}
+
+void ShopOverlay::OnClickClose()
+{
+    if (IsClosing())
+        return;
+    AudioManager::Instance()->PlayDefaultTapSound();
+    Close();
+    EventManager::Instance()->Record_Player_CloseGetCoins();
+}
+
+void ShopOverlay::OnTapFreeCoinsAdvertisement()
+{
+    AdsManager::Instance()->WatchForReward<AWSResponseModels::ShopCoinsResponseModel>(
+        {.placement = AdsManager::SHOP_COINS,
+         .pendingTitle = "Claim Free Coins",
+         .pendingMessage = "Your reward is pending, you'll receive your coins at a later time."},
+        [](const auto& reward) { RewardOverlay::Instance()->Open("CLAIM", "YOUR REWARD:", reward.data.prizeValue); });
+}
+
+void ShopOverlay::ShowWarning(std::string_view message) const
+{
+    warningText.SetText(message);
+    warningText.SetActive(true);
+}
+
+void ShopOverlay::SetInteractable(bool status) const
+{
+    for (const engine::Button& toggle : m_toggles)
+        toggle.SetInteractable(status);
+    for (const IAPItem* item : iapItems)
+        item->SetInteractable(status);
+    m_boosterShop->SetInteractable(status);
+    claimBtn.SetInteractable(status);
+    closeBtn.SetInteractable(status);
+}
+
+void ShopOverlay::DisableDiamondBoosters() const
+{
+    m_boosterShop->LockDiamondBoosters(true);
+}
+
+} // namespace game

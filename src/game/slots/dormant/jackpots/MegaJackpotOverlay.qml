@@ -1,0 +1,3 @@
+import QtQuick
+
+JackpotWin { title: "MEGA JACKPOT" }

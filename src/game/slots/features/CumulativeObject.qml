@@ -1,0 +1,3 @@
+import QtQuick
+
+Item { width: 320; height: 300 }

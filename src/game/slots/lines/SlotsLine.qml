@@ -1,0 +1,23 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// Pictures, because stroking dozens of paths in every frame is too slow for the software renderer.
+Item {
+    component Stroke: Image {
+        source: "qrc:/Sprites/line_stroke.png"
+        smooth: GraphicsInfo.api !== GraphicsInfo.Software
+    }
+
+    anchors.fill: parent
+
+    Repeater {
+        model: 6
+
+        Stroke { objectName: "m_lineGlow"; height: 34 }
+    }
+    Repeater {
+        model: 6
+
+        Stroke { objectName: "m_line"; height: 11 }
+    }
+}

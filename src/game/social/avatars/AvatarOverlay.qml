@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kit
+
+Page {
+    component Letters: Tab { width: 240; height: 100 }
+
+    title: "PICK YOUR AVATAR"
+    panelWidth: 1940
+
+    Tabs {
+        Tab { objectName: "m_faceTog"; text: "FACES"; selected: true }
+        Tab { id: flags; objectName: "m_flagTog"; text: "FLAGS" }
+        Tab { objectName: "m_cuteTog"; text: "CUTE" }
+    }
+    Grid {
+        id: grid
+        anchors { fill: parent; leftMargin: 140; rightMargin: 140; topMargin: 150; bottomMargin: flags.selected ? 116 : 0 }
+        columns: 4
+
+        Repeater {
+            model: 8
+
+            TapArea {
+                id: cell
+
+                property bool selected: false
+
+                objectName: "m_avatarItem"
+                width: grid.width / 4
+                height: grid.height / 2
+
+                Card { anchors { fill: parent; margins: 12 } highlighted: cell.selected; tint: cell.selected ? Colors.pink : Colors.violet }
+                Picture { objectName: "m_avatarImage"; anchors { fill: parent; margins: 40; bottomMargin: 110 } sprite: "social_stranger" }
+                Label { objectName: "m_titleText"; x: 30; y: parent.height - 104; width: parent.width - 60; height: 70; size: 50 }
+                Badge {
+                    anchors.margins: 0
+                    visible: cell.selected
+                    tint: Colors.green
+                    text: ""
+
+                    Icon { anchors.centerIn: parent; text: Icons.check; size: Fonts.tiny }
+                }
+            }
+        }
+    }
+    RoundButton { objectName: "m_decrementButton"; anchors.verticalCenter: grid.verticalCenter; icon: Icons.left }
+    RoundButton { objectName: "m_incrementButton"; anchors { verticalCenter: grid.verticalCenter; right: parent.right } icon: Icons.right }
+    Tabs {
+        objectName: "m_flagToggle"
+        anchors.bottom: parent.bottom
+        visible: flags.selected
+
+        Letters { objectName: "m_AtoFTog"; text: "A-F"; selected: true }
+        Letters { objectName: "m_GtoKTog"; text: "G-K" }
+        Letters { objectName: "m_LtoPTog"; text: "L-P" }
+        Letters { objectName: "m_QtoUTog"; text: "Q-U" }
+        Letters { objectName: "m_VtoZTog"; text: "V-Z" }
+    }
+    Dialog {
+        objectName: "m_confirmWindow"
+        visible: false
+        title: "BUY AVATAR"
+
+        Picture { objectName: "m_avatar"; width: parent.width; height: 320 }
+        DialogMessage { objectName: "m_price" }
+        ButtonRow {
+            Button { objectName: "m_btnCancel"; text: "CANCEL" }
+            PrimaryButton { objectName: "m_btnBuy"; text: "BUY" }
+        }
+    }
+}

@@ -1,0 +1,3 @@
+import QtQuick
+
+SocialRow { headingName: "nameText"; detailName: "chipsText" }

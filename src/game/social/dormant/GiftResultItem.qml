@@ -1,0 +1,4 @@
+import QtQuick
+import Kit
+
+Body { objectName: "GiftResultItem" }

@@ -1,0 +1,7 @@
+import QtQuick
+
+SocialRow {
+    headingName: "nameText"
+    detail: "sent you chips"
+    button: "SEND BACK"
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/social/hub/SocialTab.h"
+#include "services/SocialGraph.h"
+
+namespace game {
+
+/// The tab that lists the channels through which an invitation can be sent.
+class InviteFriends final : public SocialTab {
+public:
+    explicit InviteFriends(InboxOverlay& hub) : SocialTab(hub, InboxEnum::INVITE_TAB) {}
+
+private:
+    Routine Fill() override;
+};
+
+class InviteChannelItem final : public SocialRow {
+public:
+    explicit InviteChannelItem(const services::InviteChannel& channel);
+
+    void SendInvite() const;
+
+private:
+    engine::Text m_name = Child("m_name");
+    std::string m_id;
+};
+
+} // namespace game

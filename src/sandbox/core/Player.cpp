@@ -1,0 +1,31 @@
+#include "sandbox/core/Player.h"
+
+namespace sandbox {
+
+void Player::PayCoins(std::uint64_t price, const std::string& errorCode)
+{
+    if (coins < price)
+        throw Refusal(errorCode, "Not enough coins");
+    coins -= price;
+}
+
+void Player::PayDiamonds(int price, const std::string& errorCode)
+{
+    if (diamonds < price)
+        throw Refusal(errorCode, "Not enough diamonds");
+    diamonds -= price;
+}
+
+int Player::BoostFactor(const std::string& booster, UtcTime now) const
+{
+    const auto expiry = boosters.find(booster);
+    return expiry != boosters.end() && ToTime(expiry->second) > now ? 2 : 1;
+}
+
+void Player::ExtendBooster(const std::string& booster, std::chrono::hours duration, UtcTime now)
+{
+    Timestamp& expiry = boosters[booster];
+    expiry = ToTimestamp(std::max(ToTime(expiry), now) + duration);
+}
+
+} // namespace sandbox

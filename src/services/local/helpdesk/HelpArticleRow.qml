@@ -1,0 +1,4 @@
+import QtQuick
+import Kit
+
+Tab { width: parent.width; height: 112; size: Fonts.small }

@@ -1,0 +1,41 @@
+import QtQuick
+
+// One line of text with a drop shadow. Given a width, it shrinks to fit and then elides.
+Text {
+    id: label
+
+    property int size: Fonts.body
+    property bool shadowed: true
+
+    color: Colors.text
+    font { family: Fonts.text; pixelSize: size; weight: Font.Bold }
+    textFormat: Text.PlainText
+    horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter
+    fontSizeMode: Text.Fit
+    minimumPixelSize: Math.min(size, Math.max(28, size * 0.45))
+    elide: Text.ElideRight
+    // The text face sits high on its line.
+    topPadding: font.family === Fonts.text ? size * 0.16 : 0
+
+    Text {
+        y: Math.max(3, label.size * 0.06)
+        z: -1
+        width: label.width
+        height: label.height
+        visible: label.shadowed && label.textFormat === Text.PlainText
+        text: label.shadowed && label.textFormat === Text.PlainText ? label.text : ""
+        color: Colors.shadow
+        font: label.font
+        textFormat: Text.PlainText
+        horizontalAlignment: label.horizontalAlignment
+        verticalAlignment: label.verticalAlignment
+        fontSizeMode: label.fontSizeMode
+        minimumPixelSize: label.minimumPixelSize
+        elide: label.elide
+        wrapMode: label.wrapMode
+        maximumLineCount: label.maximumLineCount
+        lineHeight: label.lineHeight
+        topPadding: label.topPadding
+    }
+}

@@ -1,0 +1,4 @@
+import QtQuick
+
+// The "go" of a screen.
+Button { tint: Colors.green }

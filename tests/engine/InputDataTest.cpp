@@ -1,0 +1,108 @@
+#include "engine/assets/Bundle.h"
+#include "engine/host/Frame.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+struct Prize {
+    std::uint64_t coins = 0;
+    int level = 1;
+    std::vector<std::string> names;
+    std::optional<bool> default_;
+    JSON_FIELDS(coins, level, names, default_)
+};
+
+TEST(JsonRecords, AbsentKeepsTheDefaultAndCoinsKeepAllTheirBits)
+{
+    const auto prize =
+        json::ReadText<Prize>(R"({"coins": 18446744073709551615, "level": null, "default": true, "x": 1})");
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(json::Dump(json::Write(*prize)), R"({"coins":18446744073709551615,"default":true,"level":1,"names":[]})");
+}
+
+TEST(JsonRecords, WhatDoesNotFitFailsTheRead)
+{
+    for (const std::string& text :
+         std::vector<std::string>{"", "<html>", "[]", "null", R"({"coins": -1})", R"({"coins": "5"})",
+                                  R"({"level": 2147483648})", R"({"level": 1.5})", R"({"names": ["a", 1]})",
+                                  R"({"x": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}"})
+        EXPECT_FALSE(json::ReadText<Prize>(text)) << text.substr(0, 40);
+}
+
+using Stored = EngineTest;
+
+TEST_F(Stored, PreferencesLastAndADamagedFileIsSetAside)
+{
+    Preferences::SetInt("LineCount", 25);
+    Preferences::SetString("name", "Zoë\n\"x\"");
+    Step();
+    Preferences::DeleteAll();
+    frame::LoadPreferences();
+    EXPECT_EQ(Preferences::GetInt("LineCount"), 25);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë\n\"x\"");
+    EXPECT_EQ(Preferences::GetInt("name", 3), 3);
+
+    Files::Write(m_folder.Path() / "preferences.json", R"({"LineCount": 2)");
+    frame::LoadPreferences();
+    Preferences::SetInt("other", 1);
+    Step();
+    EXPECT_FALSE(Preferences::HasKey("LineCount"));
+    EXPECT_EQ(Files::Read(m_folder.Path() / "preferences.json.damaged-1"), R"({"LineCount": 2)");
+}
+
+TEST_F(Stored, OnlyTheBundleThatTheAppWasBuiltWithIsCached)
+{
+    const std::string sound = Files::Read(Files::AssetFolder() / "assetbundles/android/manager").value();
+    std::string altered = sound;
+    altered[altered.size() / 2] ^= 1;
+
+    EXPECT_FALSE(Bundle::Store("manager", 52, altered));
+    EXPECT_FALSE(Bundle::Store("manager", 52, sound.substr(0, 1000)));
+    EXPECT_FALSE(Bundle::Store("../../manager", 52, sound));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "bundles") ||
+                 std::filesystem::exists(m_folder.Path() / "manager"));
+
+    const Sprite sofa = Bundle::Store("manager", 52, sound)
+                            .LoadSprite("Assets/_Casino/Art/Menus/DesignHome/Furnitures/Sofa/Modern_Sofa");
+    EXPECT_GT(sofa.PixelSize().x, 0) << "an asset keeps its bundle loaded";
+    EXPECT_TRUE(Bundle::IsCached("manager", 52));
+    EXPECT_FALSE(Bundle::IsCached("manager", 51));
+
+    Files::Write(m_folder.Path() / "bundles/52/manager", altered + "x");
+    EXPECT_FALSE(Bundle::IsCached("manager", 52));
+    EXPECT_FALSE(Bundle::FromCache("manager", 52));
+}
+
+TEST_F(Stored, AnAddressCannotReadALocalFile)
+{
+    EXPECT_FALSE(Web::SendBlocking({.url = "file://" + (Files::AssetFolder() / "bundles.json").string()}).Succeeded());
+}
+
+using Templates = EngineTest;
+
+TEST_F(Templates, MarkupIsOursAloneAndOutsideTextStaysPlain)
+{
+    const Text label = Template::Named("Disclaimer").Instantiate();
+    const std::string hostile = "<b>Bob</b> <img src='x'> &amp;";
+    label.SetMarkup("<color=#FF0000FF><size=150%>Hi</size></color> <link=\"terms\"><u>there</u></link> " +
+                    EscapeMarkup(hostile));
+    EXPECT_EQ(label.GetText(), "Hi there " + hostile);
+    label.SetText(hostile);
+    EXPECT_EQ(label.GetText(), hostile);
+}
+
+TEST_F(Templates, WhatIsMissingIsReported)
+{
+    const Node label = Template::Named("Disclaimer").Instantiate();
+    EXPECT_FALSE(label.Child("m_nobody"));
+    label.Set("nothing", 1);
+    label.Play("Nowhere");
+    EXPECT_FALSE(Template::Named("Nameless"));
+    EXPECT_EQ(TakeDefects().size(), 4U);
+}
+
+} // namespace
+} // namespace engine

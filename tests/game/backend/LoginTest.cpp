@@ -1,0 +1,252 @@
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "game/backend/dormant/FacebookLoginOverlay.h"
+#include "game/backend/login/CasinoServer.h"
+#include "game/backend/login/ClickWrapOverlay.h"
+#include "game/backend/login/GuestOverlay.h"
+#include "game/backend/settings/RemoteSettingsManager.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "game/player/data/PlayerRecord.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+using Fault = engine::WireFault;
+
+class LoginTest : public GameTest {
+protected:
+    /// A guest who is past the tutorial.
+    void LaunchAsGuest(const Json& configuration = {})
+    {
+        Launch({}, configuration);
+        Play("tap ClickWrapOverlay/m_btnAccept\nuntil TopBarHUD");
+        Rearrange([](sandbox::World&, sandbox::Player& player) { player.spins = 3; });
+    }
+
+    static std::vector<std::string> FailureReasons()
+    {
+        std::vector<std::string> reasons;
+        for (const Json& event : Journal("analytics.jsonl")) {
+            if (event.value("name", "") == "zadarezidevu_app_login_failed")
+                reasons.push_back(event["parameters"]["reason"]);
+        }
+        return reasons;
+    }
+
+    Json LastPlayerPost() const
+    {
+        auto posts = Requests("/prod/player");
+        std::erase_if(posts, [](const engine::WebRequest& request) { return !request.url.ends_with("/player"); });
+        return Json::parse(posts.back().body);
+    }
+};
+
+struct Failure {
+    enum class Outcome { Guest, NetworkError };
+
+    std::string name;
+    /// How the device logged in last time, and whether Facebook still knows it.
+    std::string level;
+    bool remembered = false;
+    /// What the player does on the provider's sheet.
+    std::string script;
+    std::string urlPart;
+    Fault fault;
+    int times = 1;
+    std::vector<std::string> reasons;
+    Outcome outcome;
+};
+
+using enum Failure::Outcome;
+const std::string CANCEL = "tap SignInSheet/cancel";
+const std::string CHOOSE = "tap SignInSheet/account[0]";
+const Fault REFUSED{Fault::Kind::Refuse};
+
+Fault Says(std::string body)
+{
+    return {Fault::Kind::Answer, 200, std::move(body)};
+}
+
+class LoginFailureTest : public LoginTest, public testing::WithParamInterface<Failure> {};
+
+TEST_P(LoginFailureTest, EndsAsAGuestOrInTheNetworkError)
+{
+    const Failure& failure = GetParam();
+    Launch({.player = failure.remembered ? Player::Veteran : Player::New});
+    engine::Preferences::SetString("PreviousAuthLevel", failure.level);
+    if (!failure.urlPart.empty())
+        Spoil(failure.urlPart, failure.fault, failure.times);
+    Play(failure.script);
+    Game().WaitUntil([] { return IsOpen("ClickWrapOverlay") || IsOpen("NoInternetOverlay"); }, "the log-in to end");
+    EXPECT_EQ(FailureReasons(), failure.reasons);
+
+    if (failure.outcome == Guest) {
+        EXPECT_FALSE(IsOpen("NoInternetOverlay"));
+        EXPECT_EQ(LastPlayerPost()["identityType"], "GUEST");
+        EXPECT_FALSE(LastPlayerPost().contains("googleToken"));
+        EXPECT_EQ(engine::Preferences::GetString("PreviousAuthLevel"), "Guest");
+        return;
+    }
+    EXPECT_EQ(TextOf("NoInternetOverlay/m_txtTitle"), "CONNECTION FAILED");
+    EXPECT_TRUE(CasinoServer::IsLoggingIn());
+    EXPECT_FALSE(IsOpen("TopBarHUD"));
+    Play("tap \"RELOAD\"");
+    Game().WaitUntil([] { return !CasinoServer::IsLoggingIn(); }, "the second log-in");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, LoginFailureTest,
+    testing::ValuesIn(std::vector<Failure>{
+        {"FacebookCancelled", "Facebook", false, CANCEL, "", {}, 0, {"Facebook Login"}, Guest},
+        {"FacebookRefresh", "Facebook", true, "", "sign-in/facebook", REFUSED, 1, {"Facebook Refresh"}, NetworkError},
+        {"FacebookProfile", "Facebook", true, "", "graph/me", REFUSED, 4, {"Facebook Info Get"}, NetworkError},
+        {"FacebookNoId", "Facebook", true, "", "graph/me", Says("{}"), 1, {"Facebook Info Get No Id"}, Guest},
+        {"GoogleCancelled", "Google", false, "until SignInSheet\nback", "", {}, 0, {"Google Login"}, Guest},
+        {"AppleFailed", "Apple", false, CHOOSE, "sign-in/apple", REFUSED, 1, {"Apple Login"}, Guest},
+        {"ProviderCredentials", "Google", false, CHOOSE, "/identity/", REFUSED, 1, {}, Guest},
+        {"GuestCredentials", "Guest", false, "", "/identity/", REFUSED, 1, {"Cognito"}, NetworkError},
+        {"PlayerPost",
+         "Guest",
+         false,
+         "",
+         "/prod/player",
+         Says(R"({"status":false})"),
+         1,
+         {"Player Post"},
+         NetworkError},
+        {"LocationIsIgnored", "Guest", false, "", "updatelocation", REFUSED, 1, {}, Guest},
+        {"Download", "Guest", false, "", "/prod/player/player-1", REFUSED, 1, {"Player Download"}, NetworkError},
+        {"MalformedDownload",
+         "Guest",
+         false,
+         "",
+         "/prod/player/player-1",
+         Says(R"({"coins":-1})"),
+         1,
+         {"Player Download"},
+         NetworkError}}),
+    [](const auto& each) { return each.param.name; });
+
+TEST_F(LoginTest, TheFacebookProfileIsAskedForFourTimes)
+{
+    Launch({.player = Player::Veteran});
+    Spoil("graph/me", REFUSED, 3);
+    Play("settle");
+    EXPECT_EQ(PlayerDataManager::Instance()->PlayerName(), "Vera");
+    EXPECT_EQ(PlayerDataManager::Instance()->Level(), 30);
+    ExpectBalancesMatchSandbox();
+}
+
+TEST_F(LoginTest, AFirstSignInKeepsTheGuestsProgressAndPaysOnce)
+{
+    LaunchAsGuest();
+    const sandbox::Player guest = Account();
+    GuestOverlay::Instance()->Open();
+    Play("wait 1");
+    EXPECT_FALSE(Shows("GuestOverlay/appleLoginButton"));
+    Play(R"(tap GuestOverlay/googleLoginButton
+            tap SignInSheet/account[0]
+            until PromptOverlay
+            expect "500,000 coins have been awarded to your account!"
+            settle)");
+    EXPECT_EQ(Account().id, guest.id);
+    EXPECT_EQ(Account().coins, guest.coins + 500'000);
+    EXPECT_FALSE(CasinoServer::IsGuest());
+
+    CasinoServer::Instance()->Logout();
+    Play("settle");
+    EXPECT_TRUE(CasinoServer::IsGuest());
+    engine::Preferences::SetString("ChangedName", "Ace");
+    CasinoServer::Instance()->Login("Google");
+    Play(CHOOSE + "\nsettle");
+    EXPECT_EQ(Account().coins, guest.coins + 500'000);
+    EXPECT_EQ(PlayerDataManager::Instance()->PlayerName(), "Ace");
+    ExpectBalancesMatchSandbox();
+
+    CasinoServer::Instance()->Login("Facebook");
+    Play("tap SignInSheet/account[1]\nuntil ClickWrapOverlay");
+    EXPECT_NE(Account().id, guest.id) << "another person does not inherit the account";
+}
+
+TEST_F(LoginTest, AFailedDownloadLeavesTheStoreAsItWas)
+{
+    LaunchToLobby();
+    const std::uint64_t coins = PlayerDataManager::Instance()->Coins();
+    Answer("/prod/player/player-1", R"({"status":true,"coins":5,"furnitureCount":{"Cardboard":{}}})");
+    CasinoServer::Instance()->Login("Facebook");
+    Play("until NoInternetOverlay");
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), coins);
+    EXPECT_EQ(PlayerDataManager::Instance()->Level(), 30);
+}
+
+TEST_F(LoginTest, TheTermsShowTheirLinksAndAreAskedOnce)
+{
+    Launch({}, {{"remoteSettings", {{"GameTheme", "Christmas"}}}});
+    Play("until ClickWrapOverlay");
+    EXPECT_THAT(ClickWrapOverlay::Instance()->ProcessText(),
+                testing::HasSubstr(R"(<u><color=#FFC933FF><link="rules">Official Rules</link></color></u></font>)"));
+    ClickWrapOverlay::Instance()->HandleLink("Terms");
+    ClickWrapOverlay::Instance()->HandleLink("privacy");
+    EXPECT_THAT(engine::Device::OpenedUrls(), testing::ElementsAre(testing::EndsWith("/legal/privacy")));
+    EXPECT_EQ(RemoteSettingsManager::FurnitureTheme(), "Christmas");
+    EXPECT_EQ(RemoteSettingsManager::Current().GameTheme, "christmas");
+
+    Play("tap ClickWrapOverlay/m_btnAccept\nuntil TopBarHUD");
+    Rearrange([](sandbox::World&, sandbox::Player& player) { player.spins = 3; });
+    EXPECT_EQ(Requests("player/update/").size(), 1U);
+}
+
+TEST_F(LoginTest, TheFacebookPromptLogsInUnlessTheDeviceIsBanned)
+{
+    LaunchAsGuest();
+    Answer("ban/checkban", R"({"success":"1"})");
+    FacebookLoginOverlay::Instance()->Open();
+    Play("until PromptOverlay\nexpect \"Alert\"\nsettle");
+    EXPECT_FALSE(drive::Inspector::TouchPoint(drive::Inspector::Find("FacebookLoginOverlay/fbbtn").at(0)));
+
+    FacebookLoginOverlay::Instance()->OnClose();
+    Advance(0.1s);
+    FacebookLoginOverlay::Instance()->Open();
+    Play("wait 1\ntap FacebookLoginOverlay/fbbtn\n" + CHOOSE + "\nsettle");
+    EXPECT_EQ(LastPlayerPost()["facebookFirstName"], "Nova");
+}
+
+TEST(Restart, FindsTheSameAccount)
+{
+    const drive::TemporaryFolder folder;
+    const auto run = [&](const std::string& player, const std::string& script) {
+        const ProgramResult result =
+            RunProgram("stellon-drive", {"--player", player, "--data-dir", folder.Path() / player, "-"}, script);
+        EXPECT_EQ(result.status, 0) << result.output;
+    };
+    run("veteran", "settle\ntap TopBarHUD/m_claimButton\nsettle");
+    run("veteran", "settle\nexpect \"FREE COINS IN\"");
+    run("new", "tap ClickWrapOverlay/m_btnAccept\nuntil TutorialOverlay");
+    run("new", "until TutorialOverlay");
+}
+
+TEST(PlayerRecordTest, TakesValuesAsTheyAreOrAsText)
+{
+    const auto read = [](const char* text) { return PlayerRecord::Read(Json::parse(text)); };
+    const PlayerRecord empty = read("{}").value();
+    EXPECT_EQ(std::tuple(empty.player_level, empty.playerExpNextLevel, empty.dailyLogin, empty.currentAvatar),
+              std::tuple(1, 50, 1, "default"));
+
+    const PlayerRecord texts = read(R"({"coins":"18446744073709551615","tutorialDone":"TRUE","mysteryGifts":"[5,10]",
+        "furnitureCount":"{\"Modern\":{\"Sofa\":2}}","lastLoginDate":"1970-01-01T02:00:00+01:00","interstitialAds":null})")
+                                   .value();
+    EXPECT_EQ(texts.coins, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_TRUE(texts.tutorialDone);
+    EXPECT_EQ(texts.mysteryGifts, (std::vector{5, 10}));
+    EXPECT_EQ(texts.furnitureCount.at(FurnitureType::Modern).at(FurnitureClass::Sofa), 2);
+    EXPECT_EQ(texts.lastLoginDate, engine::UtcTime(1h));
+
+    for (const char* bad :
+         {R"({"status":false})", "[]", R"({"diamond":"x"})", R"({"freeSpinTimer":"never"})", R"({"boosters":3})"})
+        EXPECT_FALSE(read(bad)) << bad;
+}
+
+} // namespace
+} // namespace game

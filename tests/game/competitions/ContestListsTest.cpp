@@ -1,0 +1,122 @@
+#include "game/competitions/dormant/SweepstakesLobby.h"
+#include "game/competitions/dormant/TournamentResultOverlay.h"
+#include "game/competitions/leaderboards/LeaderboardsOverlay.h"
+#include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+
+class ContestListsTest : public GameTest {
+protected:
+    static std::size_t Count(std::string_view target) { return drive::Inspector::Find(target).size(); }
+};
+
+TEST_F(ContestListsTest, ALeaderboardGrowsByTensUpToAHundredAndHoldsThePlayer)
+{
+    LaunchToLobby();
+    LeaderboardsOverlay::Instance()->Open();
+    Play("settle");
+    EXPECT_EQ(Count("LeaderboardItem"), 10);
+    const engine::ScrollList list = drive::Inspector::Find("LeaderboardsOverlay/m_scroll").front();
+    for (const std::size_t rows : {20, 30, 40, 50, 60, 70, 80, 90, 100, 100}) {
+        list.SetScrollPosition(1);
+        Game().Step();
+        ASSERT_GE(Count("LeaderboardItem"), rows);
+    }
+    EXPECT_EQ(Count("LeaderboardItem"), 100);
+    EXPECT_TRUE(Shows("\"VERA\""));
+}
+
+TEST_F(ContestListsTest, ALeaderboardSkipsBadScoresAndDropsTheReplyOfTheBoardThatWasLeft)
+{
+    LaunchToLobby();
+    Answer(
+        "key=biggest_win",
+        R"({"items":[{"name":"<b>ann</b>","score":"9000"},{"name":"zero","score":0},{"name":"word","score":"many"},{"name":"minus","score":-4},{"score":500}]})");
+    LeaderboardsOverlay::Instance()->Open();
+    LeaderboardsOverlay::Instance()->BiggestWinningsToggle();
+    Play("settle\nexpect m_nameText[0] <B>ANN</B>\nexpect m_valueText[0] 9,000\nexpect m_rankText[1] 2.\nexpect "
+         "m_valueText[1] 500");
+    EXPECT_EQ(Count("LeaderboardItem"), 2);
+}
+
+TEST_F(ContestListsTest, TheCarouselLoopsGlidesAndSnaps)
+{
+    LaunchToLobby();
+    Play("tap MainMenuOverlay/sweepsButton\nuntil SweepstakesLobbyCarousel/ZadarezIdevu\nsettle");
+    const auto inTheMiddle = [] {
+        for (const engine::Node& cell :
+             drive::Inspector::Find("SweepstakesLobbyCarousel/cells").front().DirectChildren()) {
+            if (std::abs(cell.GetNumber("position") - 0.5) < 1e-6)
+                return Theme::FromString(cell.Name()).Chapter();
+        }
+        return 0;
+    };
+    EXPECT_EQ(inTheMiddle(), 16);
+
+    std::vector<int> stops;
+    for (int drag = 0; drag < 5; ++drag) {
+        Play("drag SweepstakesLobbyCarousel/m_carouselScrollView -700 0\nwait 3");
+        stops.push_back(inTheMiddle());
+    }
+    EXPECT_GT(stops.front(), 17) << "it glides on beyond the finger";
+    EXPECT_THAT(stops, testing::Each(testing::Gt(0))) << "it rests on a Stellon";
+    EXPECT_FALSE(std::ranges::is_sorted(stops)) << "the first follows the last";
+    EXPECT_EQ(drive::Inspector::Find("SweepstakesLobbyCarousel/cells").front().DirectChildren().size(), 7);
+}
+
+TEST_F(ContestListsTest, AFailedListIsFetchedAgainAndOddRecordsShowWhatTheyHave)
+{
+    LaunchToLobby();
+    Spoil("list-active-sweeps", {});
+    Answer(
+        "category=recent-winners",
+        R"({"status":true,"recentWinners":[{"playerName":"Old","dateWon":1},{"playerName":"New","stelId":"nobody","dateWon":9000000000000000000}]})");
+    Answer("list-active-sweeps",
+           R"({"status":true,"activeInstantWins":[{"gameId":"g","reportingShortCode":"nobody"}]})", 2);
+    Play(R"(tap MainMenuOverlay/sweepsButton
+        until PromptOverlay
+        expect PromptOverlay/m_txtTitle CURRENT SWEEPSTAKES ERROR
+        settle
+        tap SweepstakesLobbyCarousel/m_recentToggle
+        settle
+        expect RecentWinnerPrefab[0]/nameText New
+        tap SweepstakesLobbyCarousel/m_sweepstakesToggle
+        tap SweepstakesLobbyCarousel/m_scrollViewToggle
+        settle
+        expect SweepstakesLobbyCarousel/prizeText ???
+        expect SweepstakesLobbyCarousel/endsText Ended)");
+    EXPECT_EQ(PlayerDataManager::Instance()->Sweepstakes()["g"]->reportingShortCode, "nobody_");
+}
+
+TEST_F(ContestListsTest, TheOlderSweepstakesScreenListsInstantWinsLast)
+{
+    LaunchToLobby();
+    SweepstakesLobby::Instance()->OpenTab(" RecentWinners ");
+    Play("until SweepstakesLobby/RecentWinnerPrefab\ntap SweepstakesLobby/m_sweepstakesToggle\nsettle");
+    const auto prizes = drive::Inspector::Find("SweepstakesLobby/prizeText");
+    ASSERT_FALSE(prizes.empty());
+    EXPECT_TRUE(std::ranges::is_partitioned(
+        prizes, [](const engine::Text& prize) { return prize.GetText() != "Instant Win"; }));
+    EXPECT_EQ(engine::Text(prizes.back()).GetText(), "Instant Win");
+}
+
+TEST_F(ContestListsTest, TheResultScreenLeadsToTheTournamentsAndShowsItsQueueInOrder)
+{
+    LaunchToLobby();
+    const auto show = [](int rank, int theme) {
+        TournamentResultOverlay::Instance()->Open();
+        TournamentResultOverlay::Instance()->DisplayNameAndRank(rank, theme);
+    };
+    show(6, 0);
+    TournamentResultQueue::Instance()->EnQueue(show, 40, 0);
+    TournamentResultQueue::Instance()->EnQueue(show, 2, 0);
+    Play("tap TournamentResultOverlay/m_button\nuntil TournamentLobby\nsettle");
+    TournamentResultQueue::Instance()->Dequeue();
+    Play("expect m_RankLoser 40\ntap TournamentResultOverlay/m_button\nwait 1\nexpect m_Rank 2");
+    TournamentResultOverlay::Instance()->DisplayReward(250'000, 1);
+    Play("expect m_Silver\nexpect m_Prize 250,000\ntap TournamentResultOverlay/m_button\ngone TournamentResultOverlay");
+}
+
+} // namespace game

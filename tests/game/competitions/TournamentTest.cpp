@@ -1,0 +1,181 @@
+#include "game/competitions/tournaments/TournamentHUD.h"
+#include "game/framework/Profile.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "game/slots/hud/SlotsHUD.h"
+#include "sandbox/slots/Spin.h"
+#include "support/GameTest.h"
+
+namespace game {
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* NO_WIN = "AKQ JTL AKQ JTL AKQ";
+constexpr const char* A_WIN = "AKQ AJL AJT JTL JTL";
+/// The row of the Daily Showdown: 60,000 coins or three adverts, for a stack of 100,000.
+const std::string JOIN = "tap TournamentLobby/joinButton[3]\n";
+constexpr std::uint64_t FEE = 60'000;
+
+} // namespace
+
+class TournamentTest : public GameTest {
+protected:
+    void OpenLobby()
+    {
+        LaunchToLobby();
+        Play("tap MainMenuOverlay/tournamentButton\nsettle\nuntil TournamentLobby/joinButton");
+    }
+
+    void Enter() { Play("tap TournamentLobby/m_btnPay\ngone TournamentLobby\nsettle"); }
+
+    void Spin(const char* screen)
+    {
+        Sandbox().Run([screen](sandbox::World& world) { sandbox::slots::ForceSpin(world, screen); });
+        Play("tap SlotsHUD/m_spinButton\nwait 5\nsettle");
+    }
+
+    static std::uint64_t Stack() { return SlotsHUD::Exist()->Tournament_HUD()->Coins(); }
+
+    void AnswerTournaments(const std::vector<std::pair<std::string, Seconds>>& idsAndTimeLeft)
+    {
+        std::vector<ActiveTournamentDataModel> list;
+        for (const auto& [id, left] : idsAndTimeLeft)
+            list.push_back({.tournamentId = id,
+                            .stelId = "nobody",
+                            .endEpoch = engine::Time::ToUnixMilliseconds(engine::Time::UtcNow()) +
+                                        static_cast<std::int64_t>(left / 1ms)});
+        Answer("type=active", engine::json::Dump(engine::json::Write(ActiveTournamentsResponseModel{true, list})));
+    }
+};
+
+TEST_F(TournamentTest, SpinsScoreAndRunOutWithoutTouchingTheWalletAndARebuyKeepsTheScore)
+{
+    OpenLobby();
+    const std::uint64_t wallet = Account().coins;
+    Play(JOIN + "until TournamentLobby/costPopup");
+    EXPECT_EQ(TextOf("TournamentLobby/costText"), "Pay 60,000 coins,\nor watch 3 ads.");
+    Enter();
+    EXPECT_EQ(Stack(), 100'000);
+    EXPECT_EQ(TextOf("SlotsHUD/topPlayers[4]/m_name"), "YOU");
+
+    Play("tap SlotsHUD/m_maxBetButton\nsettle");
+    const std::uint64_t before = Stack();
+    Spin(A_WIN);
+    const std::uint64_t score = Stack() + 50'000 - before;
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(Account().coins, wallet - FEE);
+    ExpectBalancesMatchSandbox();
+
+    // The server's word counts when it knows of fewer coins than the game.
+    Sandbox().Run([id = Account().id](sandbox::World& world) {
+        for (const std::string& key : world.DocumentKeys("tournament"))
+            world.Document("tournament", key)[id]["coins"] = 0;
+    });
+    Play("tap SlotsHUD/m_spinButton\nuntil PromptQuestionOverlay");
+    EXPECT_EQ(TextOf("PromptQuestionOverlay/m_txtTitle"), "Out of Coins");
+    EXPECT_THAT(TextOf("PromptQuestionOverlay/m_txtMessage"), HasSubstr("score of " + engine::Strings::Grouped(score)));
+    Play("tap \"Rebuy\"");
+    Enter();
+    EXPECT_EQ(Stack(), 100'000);
+    EXPECT_TRUE(Shows(fmt::format("\"{} Points\"", engine::Strings::Grouped(score))));
+    Play("tap SlotsHUD/m_maxBetButton\nsettle");
+    Spin(NO_WIN);
+    EXPECT_EQ(Account().coins, wallet - 2 * FEE);
+    ExpectBalancesMatchSandbox();
+
+    Play("tap TopBarHUD/m_backButton\nsettle\nuntil TournamentLobby/joinButton\n" + JOIN +
+         "gone TournamentLobby\nsettle");
+    EXPECT_EQ(Requests("tournaments/buyin").size(), 2) << "coming back with coins left is free";
+
+    Play("tap SlotsHUD/m_maxBetButton\nsettle");
+
+    Spin(NO_WIN);
+    Play("tap SlotsHUD/m_spinButton\nexpect PromptQuestionOverlay/m_txtTitle Out of Coins\ntap "
+         "\"Close\"\nsettle\nuntil TournamentLobby/joinButton");
+    EXPECT_EQ(Profile::GetOnTournament(), 0);
+    ExpectBalancesMatchSandbox();
+}
+
+TEST_F(TournamentTest, AdvertsPayForTheWholeFeeOrTheirShareOfIt)
+{
+    OpenLobby();
+    const std::uint64_t wallet = Account().coins;
+    const std::string watch = "tap AdvertSheet/done\ngone AdvertSheet\n";
+    Play(JOIN + "tap TournamentLobby/m_btnWatch\n" + watch + "tap AdvertSheet/close\nuntil PromptQuestionOverlay");
+    EXPECT_EQ(TextOf("PromptQuestionOverlay/m_txtMessage"),
+              "You've watched 1 of 3 needed ads to enter the tournament.\nPay the rest of the fee with 40,000 coins?");
+    Play("tap \"Pay\"\ngone TournamentLobby\nsettle");
+    EXPECT_EQ(Account().coins, wallet - 40'000);
+
+    Play("tap TopBarHUD/m_backButton\nsettle\nuntil TournamentLobby/joinButton\ntap TournamentLobby/joinButton[4]\ntap "
+         "TournamentLobby/m_btnWatch");
+    for (int advert = 0; advert < 5; ++advert)
+        Play(watch);
+    Play("gone TournamentLobby\nsettle");
+    EXPECT_EQ(Stack(), 100'000);
+    EXPECT_EQ(Requests("tournaments/buyin").size(), 1);
+    EXPECT_EQ(Account().coins, wallet - 40'000);
+}
+
+TEST_F(TournamentTest, EveryFailedEntryLeavesThePlayerInTheLobby)
+{
+    OpenLobby();
+    Spoil("tournaments/details", {});
+    Play(JOIN + "until PromptOverlay");
+    EXPECT_THAT(TextOf("PromptOverlay/m_txtMessage"), HasSubstr("getting this tournament's info"));
+
+    const std::uint64_t wallet = Account().coins;
+    PlayerDataManager::Instance()->SetCoins(FEE - 1);
+    Play("settle\n" + JOIN + "tap TournamentLobby/m_btnPay\nuntil PromptOverlay");
+    EXPECT_EQ(TextOf("PromptOverlay/m_txtMessage"), "You do not have enough coins to enter this tournament.");
+    EXPECT_TRUE(Requests("tournaments/buyin").empty());
+
+    PlayerDataManager::Instance()->SetCoins(wallet);
+
+    Spoil("/android/", {}, 9);
+    Play("settle\n" + JOIN + "tap TournamentLobby/m_btnPay\nuntil PromptOverlay\nsettle");
+    EXPECT_TRUE(IsOpen("TournamentLobby"));
+    EXPECT_FALSE(IsOpen("SlotsHUD"));
+    EXPECT_EQ(Profile::GetOnTournament(), 0);
+    ExpectBalancesMatchSandbox();
+}
+
+TEST_F(TournamentTest, ARowAsksInItsLastTenMinutesAndEndsWhenItsCountdownPassesZero)
+{
+    LaunchToLobby();
+    AnswerTournaments({{"later", 9min}, {"sooner", 12.3s}});
+    Play("tap MainMenuOverlay/tournamentButton\ntap TournamentLobby/joinButton[1]\nexpect "
+         "PromptQuestionOverlay/m_txtTitle Tournament Ends Soon\ntap \"No\"");
+    // The countdown is hidden while its time runs out.
+    Play("tap TournamentLobby/m_historyToggle\nwait 5\ntap TournamentLobby/m_tournamentToggle\nwait 9\nexpect "
+         "TournamentLobby/endsText[0] Ended");
+    EXPECT_FALSE(engine::Button(drive::Inspector::Find("TournamentLobby/joinButton").front()).IsInteractable());
+    EXPECT_TRUE(Requests("tournaments/details").empty());
+}
+
+TEST_F(TournamentTest, TheLeaderAtTheEndFindsTheResultAndThePrize)
+{
+    OpenLobby();
+    Play("tap TournamentLobby/joinButton[0]\nwait 1");
+    if (IsOpen("PromptQuestionOverlay"))
+        Play("tap \"Yes\"");
+    Enter();
+    Sandbox().Run([id = Account().id](sandbox::World& world) {
+        for (const std::string& key : world.DocumentKeys("tournament")) {
+            if (engine::Json& seat = world.Document("tournament", key)[id]; seat["coins"] != 0)
+                seat["score"] = 99'000'000;
+        }
+    });
+    Spin(NO_WIN);
+    for (int minutes = 0; minutes < 30 && !IsOpen("PromptOverlay"); ++minutes)
+        Advance(1min);
+    EXPECT_EQ(TextOf("PromptOverlay/m_txtMessage"),
+              "The tournament has ended!\nYou have a score of 99,000,000 and are currently rank 1.");
+    Play("settle\ntap TournamentLobby/m_historyToggle\nsettle\nexpect TournamentLobby/rankText[0] 1st");
+    EXPECT_EQ(Profile::GetOnTournament(), 0);
+    Play("tap TopBarHUD/p_socialBtn\nuntil InboxOverlay/InboxItem\nexpect InboxOverlay/m_message[0] You won the prize, "
+         "$5 Gift Card!");
+}
+
+} // namespace game

@@ -1,0 +1,164 @@
+#include "engine/platform/Files.h"
+#include "game/designhome/collections/CollectiblesManager.h"
+#include "game/designhome/room/DesignHomeOverlay.h"
+#include "game/framework/Profile.h"
+#include "game/lobby/topbar/TopBarHUD.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::StartsWith;
+
+struct DesignHome : GameTest {
+    void SetUp() override { LaunchToLobby(); }
+
+    void Enter()
+    {
+        TopBarHUD::Instance()->OnClickDesignHome();
+        Play("gone LoadingOverlay");
+    }
+
+    void Decorate(std::initializer_list<const char*> classes)
+    {
+        for (const char* furnitureClass : classes)
+            Play(fmt::format("tap DesignHomeOverlay/node{}\ntap DesignHomeOverlay/DesignHomeDecorateItem[0]",
+                             furnitureClass));
+    }
+
+    static std::size_t Rooms() { return DesignHomeManager::GetFurnitureHistory().size(); }
+    static std::uint64_t Coins() { return PlayerDataManager::Instance()->Coins(); }
+};
+
+TEST_F(DesignHome, TheTutorialEndsWithARealRoomAndLeadsBack)
+{
+    Rearrange([](sandbox::World&, sandbox::Player& player) { player.Section("designhome") = nullptr; });
+    const std::uint64_t before = Coins();
+    Enter();
+    for (const char* control : {"m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere", "m_decorate", "m_marker", "m_sofa",
+                                "m_submit", "m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere"})
+        Play(fmt::format("back\ntap DesignHomeTutorialOverlay/{}", control));
+    Play("expect \"Let's go back to the game now.\"\nsettle\ngone DesignHomeOverlay");
+    EXPECT_EQ(Requests("player/update/").back().body,
+              R"({ "furnitureHistory": {"Chair":"Modern","Sofa":"Modern","Carpet":"Designer","Table":"Modern"}})");
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+    EXPECT_GT(Coins(), before);
+    ExpectBalancesMatchSandbox();
+
+    Enter();
+    EXPECT_EQ(DesignHomeOverlay::Instance()->PlacedRoom().size(), 4U);
+    EXPECT_FALSE(IsOpen("DesignHomeTutorialOverlay"));
+}
+
+TEST_F(DesignHome, ASubmittedRoomEarnsItsCommentPiecesAndCoins)
+{
+    Enter();
+    Play("tap \"DECORATE\"");
+    Decorate({"Vase"});
+    Play("expect \"TABLE FURNITURE REQUIRED\"\nsettle");
+    Decorate({"Table", "Vase"});
+    Play("tap \"SUBMIT\"\nexpect \"You need at least 1 more furniture to submit this design!\"\nsettle");
+    Decorate({"Painting", "Chandelier", "Fireplace", "Wallpaper", "Clock", "Chair", "Sofa", "Curtain", "Lamp", "Carpet",
+              "Tiles"});
+
+    const std::uint64_t before = Coins();
+    Play("tap \"SUBMIT\"\nuntil DesignHomeOverlay/m_comment");
+    EXPECT_THAT(TextOf("DesignHomeOverlay/m_comment"), StartsWith("A fresh, modern look!"));
+    Play("tap DesignHomeOverlay/m_tapAnywhere\nexpect DesignHomeOverlay/m_furniture3\ntap "
+         "DesignHomeOverlay/m_tapAnywhere\nuntil RewardOverlay\nsettle");
+    EXPECT_GT(Coins(), before + 500'000);
+    EXPECT_EQ(Rooms(), 3U);
+    ExpectBalancesMatchSandbox();
+}
+
+TEST_F(DesignHome, ARoomOfPiecesNotOwnedIsRefusedAndRolledBack)
+{
+    Enter();
+    const Room current = DesignHomeManager::GetFurnitureCurrent();
+    Play("tap \"DECORATE\"");
+    DesignHomeOverlay::Instance()->SetSetting(CompleteSet(FurnitureType::Christmas));
+    Play("tap \"SUBMIT\"\nuntil \"Failed to submit your room, please try again.\"\nsettle");
+    EXPECT_EQ(Rooms(), 2U);
+    EXPECT_EQ(DesignHomeOverlay::Instance()->PlacedRoom(), current);
+    ExpectBalancesMatchSandbox();
+}
+
+TEST_F(DesignHome, EachRoomPaysForOneShareWhicheverRoadIsTaken)
+{
+    Enter();
+    const std::uint64_t before = Coins();
+    Play(R"(tap "SHARE"
+            tap ShareRoomOverlay/m_btnOkay
+            until "Success!"
+            settle
+            tap "SHARE"
+            expect "Already Shared!"
+            settle
+            tap "HISTORY"
+            tap "SHARE"
+            expect "Already Shared!"
+            settle
+            tap DesignHomeOverlay/DesignHomeHistoryItem[1]
+            tap "SHARE"
+            tap "Yes"
+            until "Success!")");
+    EXPECT_EQ(Coins(), before + 100'000);
+    const auto photo =
+        engine::Files::Read(engine::Files::DataFolder() / Journal("shares.jsonl").back().value("image", ""));
+    const Vec2 size = engine::Sprite::Decode(photo.value_or("")).PixelSize();
+    EXPECT_NEAR(size.x / size.y, 2, 0.02);
+}
+
+TEST_F(DesignHome, TextsThatDoNotParseLeaveTheStoresAsTheyWere)
+{
+    const FurnitureCounts owned = PlayerDataManager::Instance()->FurnitureCount();
+    Answer("furniture-count", R"({"status": true, "furnitureCount": "{\"Modern\": {\"Sofa\": 1}, \"Gothic\": {}}"})");
+    Answer("furniture-history", R"({"status": true, "furnitureHistory": "[{"})");
+    Enter();
+    Play("tap \"CATALOGUE\"\nsettle\ntap DesignHomeOverlay/DesignHomeHistoryItem[24]\nexpect \"CHRISTMAS SET\"");
+    EXPECT_EQ(PlayerDataManager::Instance()->FurnitureCount(), owned);
+    EXPECT_EQ(Rooms(), 2U);
+
+    Answer("category=collections",
+           R"({"status": true, "collectibles": "{\"4\": {\"0\": \"3\"}}", "configData": {"reward": [{"cur3": 7}]}})");
+    TopBarHUD::Instance()->OnClickCollections();
+    Play("until CollectionOverlay\nexpect CollectionOverlay/m_RewardText[0] 7\nexpect "
+         "CollectionOverlay/m_RewardText[5] 5M");
+    EXPECT_EQ(CollectiblesManager::Instance()->GetCollectible(CollectiblesType::Stones, 0), 3);
+}
+
+TEST_F(DesignHome, ACollectionIsClaimedOnce)
+{
+    const std::uint64_t before = Coins();
+    TopBarHUD::Instance()->OnClickCollections();
+    Play("tap CollectionOverlay/m_claimButton[0]\nsettle\nexpect CollectionOverlay/m_CompletedText[0] TIMES COMPLETED: "
+         "1");
+    EXPECT_FALSE(drive::Inspector::TouchPoint(drive::Inspector::Find("CollectionOverlay/m_claimButton[0]").at(0)));
+
+    std::optional<bool> paidAgain;
+    CollectiblesManager::Instance()->ClaimCompletedCollection(CollectiblesType::Cards,
+                                                              [&](bool paid, std::uint64_t) { paidAgain = paid; });
+    Play("settle");
+    EXPECT_EQ(paidAgain, false);
+    EXPECT_EQ(Coins(), before + 1'000'000);
+    ExpectBalancesMatchSandbox();
+}
+
+TEST(DesignHomeHost, ConsistencyComesBeforeFullness)
+{
+    using enum FurnitureType;
+    for (const auto& [pieces, same, style, start] :
+         std::vector<std::tuple<int, int, FurnitureType, const char*>>{{13, 13, Designer, "Posh!"},
+                                                                       {13, 13, NewYear, "Amazing!"},
+                                                                       {13, 10, Modern, "Looking good!"},
+                                                                       {13, 7, Modern, "Ohhh"},
+                                                                       {13, 6, Modern, "Nice, a fully"},
+                                                                       {10, 6, Modern, "The room's almost"},
+                                                                       {7, 6, Modern, "It's starting"},
+                                                                       {6, 6, Modern, "It's a bit lacking"}})
+        EXPECT_THAT(std::string(DesignHomeReward::Comment(pieces, same, style)), StartsWith(start));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,148 @@
+#include "game/framework/Profile.h"
+#include "game/framework/assets/AssetBundleMngr.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/framework/dialogs/ConfirmationOverlay.h"
+#include "game/framework/dialogs/NoInternetOverlay.h"
+#include "game/framework/dialogs/PromptOverlay.h"
+#include "game/framework/dormant/AssetBundledButton.h"
+#include "game/framework/startup/GameLoader.h"
+#include "game/framework/startup/LoadingIndicatorOverlay.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+struct Framework : GameTest {
+    void SetUp() override { LaunchToLobby(); }
+
+    Routine CountAfter(Seconds delay)
+    {
+        co_await Wait(delay);
+        ++count;
+    }
+
+    int count = 0;
+};
+
+TEST_F(Framework, PlainOverlaysFadeOnRealTimeAndTheOthersOnGameTime)
+{
+    engine::Time::SetScale(0);
+    PromptOverlay::Instance()->Open("A", "B");
+    LoadingIndicatorOverlay::Instance()->Open();
+    Advance(0.25s);
+    EXPECT_NEAR(PromptOverlay::Exist()->CanvasGroup().Alpha(), 0.5, 0.01);
+    EXPECT_EQ(LoadingIndicatorOverlay::Exist()->CanvasGroup().Alpha(), 0);
+
+    PromptOverlay::Exist()->Close();
+    Advance(0.2s);
+    PromptOverlay::Instance()->Open("C", "D");
+    EXPECT_TRUE(PromptOverlay::Exist()->IsClosing());
+    Advance(0.05s);
+    EXPECT_FALSE(PromptOverlay::Exist());
+}
+
+TEST_F(Framework, AClosingDialogTakesNoSecondAnswer)
+{
+    PromptOverlay::Instance()->Open("A", "B", [&] { ++count; }, 1s);
+    Advance(0.85s);
+    const engine::Node button = PromptOverlay::Exist()->Root().Child("m_btnOkay");
+    Play("tap PromptOverlay/m_btnOkay");
+    EXPECT_FALSE(drive::Inspector::TouchPoint(button));
+    Advance(2s);
+    EXPECT_EQ(count, 1) << "its own timed press falls within the fade-out";
+
+    ConfirmationOverlay::Instance()->Open("A", "B", [&] { ++count; }, [&] { count = -1; });
+    Play("tap \"Yes\"");
+    ConfirmationOverlay::Exist()->OnClickNo();
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(Framework, TheBusyIndicatorRunsEveryActionToItsEnd)
+{
+    LoadingIndicatorOverlay::Instance()->OpenWithAction(CountAfter(3s));
+    LoadingIndicatorOverlay::Instance()->OpenWithAction(CountAfter(1s));
+    LoadingIndicatorOverlay::Instance()->Close();
+    Advance(2s);
+    EXPECT_TRUE(IsOpen("LoadingIndicatorOverlay"));
+    Advance(1.1s);
+    ASSERT_TRUE(LoadingIndicatorOverlay::Exist()->IsClosing());
+
+    LoadingIndicatorOverlay::Instance()->OpenWithAction(CountAfter(2s));
+    Advance(1s);
+    EXPECT_TRUE(IsOpen("LoadingIndicatorOverlay"));
+    Play("gone LoadingIndicatorOverlay");
+    EXPECT_EQ(count, 3);
+}
+
+TEST_F(Framework, TheNetworkErrorFreezesTheGameUntilItIsAnswered)
+{
+    const engine::Ref<GameLoader> before = GameLoader::Instance();
+    before->StartRoutine(CountAfter(2s));
+    NoInternetOverlay::Instance()->Open("", "", "", [] { NoInternetOverlay::Instance()->Open(); }, false);
+    Play("wait 10\ntap \"RETRY\"\nwait 10\nexpect NoInternetOverlay/m_txtTitle NETWORK ERROR");
+    EXPECT_EQ(count, 0);
+
+    Play("tap \"RELOAD\"\nuntil LoadingOverlay\nsettle");
+    EXPECT_FALSE(before);
+    EXPECT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(Framework, FiveMinutesAwayStartTheGameAgainWithoutATournamentFlag)
+{
+    const auto stayAway = [this](Seconds absence) {
+        Game().App().Engine().SetFocused(false);
+        Game().App().Engine().SkipCalendar(absence);
+        Game().App().Engine().SetFocused(true);
+        Game().Step();
+    };
+    Profile::SetOnTournament(1);
+    stayAway(299s);
+    EXPECT_FALSE(IsOpen("LoadingOverlay"));
+    stayAway(300s);
+    EXPECT_TRUE(IsOpen("LoadingOverlay"));
+    EXPECT_EQ(Profile::GetOnTournament(), 0);
+}
+
+TEST_F(Framework, ALoopingEffectHasOneChainThatStops)
+{
+    AudioManager* audio = AudioManager::Instance();
+    const Seconds length = engine::AudioClip::Find("sfx_spinning").Length();
+    audio->PlaySound("sfx_spinning", true);
+    audio->PlaySound("sfx_spinning", true);
+    audio->PlaySound("SFX_SPINNING");
+    Advance(length * 2.5);
+    audio->StopSoundEffects();
+    Advance(5s);
+    EXPECT_EQ(TimesPlayed("sfx_spinning"), 3);
+    EXPECT_EQ(audio->MusicSource().Clip().Name(), "bgm_lobby");
+}
+
+TEST_F(Framework, ADownloadInFlightServesItsNewestCallerOnly)
+{
+    AssetBundleMngr* bundles = AssetBundleMngr::Instance();
+    bundles->StartRoutine(
+        bundles->DownloadAssetBundleAsync("machine03", {}, [&](const engine::Bundle&) { count += 100; }));
+    bundles->StartRoutine(bundles->DownloadAssetBundleAsync(
+        "machine03", {}, [&](const engine::Bundle& bundle) { count += bundle ? 1 : 10; }));
+    Game().WaitUntil([&] { return !bundles->IsBundleDownloading("machine03"); }, "the download");
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(Requests("/public/android/machine03").size(), 1U);
+}
+
+TEST_F(Framework, AFailedButtonDownloadStopsWithItsLockUntilTheNextTap)
+{
+    engine::Instantiate<AssetBundledButton>(GameLoader::Instance()->Root(), "machine03", [&] { ++count; })
+        ->Root()
+        .SetSortingOrder(99);
+    Answer("machine03", "not a bundle");
+    Play("tap AssetBundledButton\nwait 5\nexpect AssetBundledButton/m_downloadObject");
+    EXPECT_EQ(Requests("machine03").size(), 1U);
+    EXPECT_EQ(count + TimesPlayed("sfx_downloadcomplete"), 0);
+
+    Play("tap AssetBundledButton\nwait 5");
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(AssetBundleMngr::s_assetBundleName, "machine03");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,184 @@
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Scene.h"
+#include "game/framework/Profile.h"
+#include "game/framework/assets/UnpackedThemeStorage.h"
+#include "game/lobby/machines/ThemePopupOverlay.h"
+#include "game/lobby/main/MainMenuOverlay.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "game/slots/machine/SlotsDataManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+using Lobbies = GameTest;
+
+TEST_F(Lobbies, BannersOutOfDateBrokenOrNotForThisPlayerAreLeftOutAndTheRestLoop)
+{
+    Launch({.player = Player::Veteran});
+    const auto banner = [](const char* action, Json more = Json::object()) {
+        Json record{{"url", "banners/news.jpg"}, {"redirection", action}};
+        record.update(more);
+        return record;
+    };
+    const Json items{banner("https://a.example"),
+                     banner("opennews", {{"endDate", "1000"}}),
+                     banner("opennews", {{"startDate", "99999999999999"}}),
+                     banner("opennews", {{"url", "banners/missing.jpg"}}),
+                     banner("FacebookConnect"),
+                     banner("https://b.example", {{"startDate", "1000"}, {"endDate", "99999999999999"}}),
+                     banner("https://c.example"),
+                     banner("https://d.example")};
+    Answer("category=hero", Json{{"items", items}}.dump());
+    Play("settle");
+    ASSERT_EQ(MainMenuOverlay::Instance()->news.size(), 4U);
+
+    // Which banner is in the centre by now depends on how long the start took, so the steps are counted from it.
+    const auto tapAfter = [this](const std::string& move) {
+        Play(move + "\nwait 0.4\ntap MainMenuOverlay/sideBannerScroll");
+        return engine::Device::OpenedUrls().back().at(8) - 'a';
+    };
+    int expected = tapAfter("tap MainMenuOverlay/next");
+    for (const auto& [move, step] : {std::pair{"tap MainMenuOverlay/next", 1},
+                                     {"drag MainMenuOverlay/sideBannerScroll -400 0", 1},
+                                     {"wait 4", 1},
+                                     {"tap MainMenuOverlay/next", 1},
+                                     {"tap MainMenuOverlay/previous", 3},
+                                     {"drag MainMenuOverlay/sideBannerScroll 400 0", 3}}) {
+        expected = (expected + step) % 4;
+        EXPECT_EQ(tapAfter(move), expected) << move;
+    }
+}
+
+TEST_F(Lobbies, AFailedOrAlteredDownloadIsReportedAndCanBeTriedAgain)
+{
+    LaunchToLobby();
+    Play("tap MainMenuOverlay/slotsButton");
+    const std::string bundle =
+        engine::Files::Read(engine::Files::AssetFolder() / "host/public/android/machine09").value();
+    Spoil("android/machine09", {.kind = engine::WireFault::Kind::Refuse});
+    Answer("android/machine09", bundle.substr(0, bundle.size() / 2));
+    Answer("android/machine09", bundle + "!");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        Play("tap ThemesOverlay/Machine09\nuntil PromptOverlay\nexpect \"Network Error\"\nsettle\nexpect \"TAP TO "
+             "RETRY\"");
+        EXPECT_FALSE(UnpackedThemeStorage::Instance()->IsCached(9));
+    }
+    Play("tap ThemesOverlay/Machine09\nsettle");
+    EXPECT_TRUE(UnpackedThemeStorage::Instance()->IsCached(9));
+    EXPECT_FALSE(Shows("ThemesOverlay/Machine09/m_DLlockImage"));
+}
+
+TEST_F(Lobbies, BrokenCatalogueEntriesAndRemoteSwitchesShowAsComingSoonOrLocked)
+{
+    const std::string off = fmt::format("setting_themes_chapter9_enabled_{}android", engine::Device::AppVersion());
+    Launch({.player = Player::Veteran}, {{"resources", {{off, {{"enabled", false}}}}}});
+    Answer("category=slots", R"({"status": true, "data": [
+        {"theme": "Machine20", "index": 19, "unlockLevels": []},
+        {"theme": "Machine21", "index": 99, "unlockLevels": [40, 41, 42], "unlockDiamonds": [1, 2, 3]},
+        {"theme": "Machine22", "index": 21, "unlockLevels": [45]}]})");
+    Play("settle\ntap MainMenuOverlay/slotsButton\nsettle");
+    for (const char* machine : {"09", "19", "20", "21"})
+        EXPECT_TRUE(Shows(fmt::format("ThemesOverlay/Machine{}/comingSoonTag", machine))) << machine;
+    EXPECT_EQ(TextOf("ThemesOverlay/Machine22/m_requiredLevelText"), "UNLOCKS\nAT LEVEL 45");
+
+    Play("tap ThemesOverlay/Machine22\ntap MachineSelectionOverlay/m_catbutton[2]\ntap "
+         "MachineSelectionOverlay/m_catbutton[2]");
+    EXPECT_THAT(Requests("slots/unlock"), testing::IsEmpty());
+}
+
+TEST_F(Lobbies, AnUnlockWhoseReplyWasLostIsChargedOnce)
+{
+    LaunchToLobby();
+    Spoil("slots/unlock", {.kind = engine::WireFault::Kind::LoseReply});
+    const std::string tapCategory = "tap MachineSelectionOverlay/m_catbutton[0]\n";
+    Play("link openmachine 22\n" + tapCategory + tapCategory +
+         "until PromptOverlay\nexpect \"Machine Unlock\"\nsettle");
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), 400);
+    Play(tapCategory + "settle");
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), 400 - 145);
+    EXPECT_TRUE(SlotsDataManager::Instance()->IsMachineCategoryUnlocked(22, 0));
+}
+
+TEST_F(Lobbies, TheNewMachinePopupLeadsFromAMachineThroughTheDownloadToTheNewOne)
+{
+    LaunchToLobby();
+    Play("link openmachine 16\ntap MachineSelectionOverlay/m_catbutton[0]\nsettle");
+    ThemePopupOverlay::Instance()->Open(Theme::Machine03.Value());
+    ThemePopupOverlay::Instance()->ChangeDownloadButton();
+    Play("tap \"DOWNLOAD\"\ngone SlotsHUD\ntap ThemePopupOverlay/m_Download\ntap "
+         "MachineSelectionOverlay/m_catbutton[0]\nsettle");
+    EXPECT_EQ(Profile::CurrentTheme, Theme::Machine03);
+    EXPECT_TRUE(IsOpen("SlotsHUD"));
+}
+
+TEST_F(Lobbies, EveryBundleHoldsWhatItsKindInTheCatalogueNeeds)
+{
+    LaunchToLobby();
+    UnpackedThemeStorage& art = *UnpackedThemeStorage::Instance();
+    for (const Theme theme : Theme::AvailableThemes()) {
+        SCOPED_TRACE(theme.Name());
+        const engine::RoutineHandle unpack = art.StartRoutine(art.CoroutineDownloadLevel(theme.Chapter()));
+        Game().WaitUntil([&] { return !unpack.IsRunning(); }, "the bundle");
+        ASSERT_TRUE(art.HasBundle());
+
+        std::vector sprites{art.backgroundBackLayer, art.backgroundForeLayer, art.freeSpinBorder,
+                            art.minigameBackground};
+        sprites.insert(sprites.end(), art.symbols.begin(), art.symbols.end());
+        sprites.insert(sprites.end(), art.minigameSymbols.begin(), art.minigameSymbols.end());
+        std::vector templates{art.bonusEffects, art.bonusIcon, art.scatterEffects, art.scatterIcon, art.wildIcon};
+        std::vector clips{art.bgm,
+                          art.bgm_auto,
+                          art.vo_intro,
+                          art.vo_tournamentIntro,
+                          art.vo_outro,
+                          art.vo_bigwin,
+                          art.vo_bonus,
+                          art.vo_bonus_pick3,
+                          art.vo_bonus_win,
+                          art.vo_freespin,
+                          art.vo_levelup,
+                          art.vo_outofcoins,
+                          art.vo_entries,
+                          art.vo_fiveinarow,
+                          art.vo_wilds,
+                          art.vo_positive.at(0),
+                          art.vo_negative.at(0)};
+        const ThemeType kind = SlotsDataManager::Instance()->GetSlotFromTheme(theme)->type;
+        if (kind == ThemeType::ProgressiveJackpot) {
+            sprites.push_back(art.progressiveBackground);
+            templates.insert(templates.end(),
+                             {art.progressiveBackgroundObject, art.progressiveMegaEffects, art.progressiveMegaIcon,
+                              art.progressiveMajorEffects, art.progressiveMajorIcon, art.progressiveMinorEffects,
+                              art.progressiveMinorIcon});
+        } else if (kind == ThemeType::Cumulative) {
+            sprites.insert(sprites.end(), {art.cumulativeContainer, art.cumulativeFill, art.cumulativeInfo,
+                                           art.cumulativeHead, art.cumulativeGoal, art.cumulativeSymbol});
+            templates.insert(templates.end(),
+                             {art.cumulativeHeadAnim, art.cumulativeGoalAnim, art.cumulativeSymbolAnim});
+            clips.insert(clips.end(), {art.vo_cumulative, art.vo_cumulative_win});
+        } else if (kind != ThemeType::Normal) {
+            templates.push_back(art.messageBox);
+        }
+        if (kind == ThemeType::StickyWild)
+            templates.push_back(art.stickyWildIcon);
+        if (kind == ThemeType::WildConverter) {
+            templates.push_back(art.wildConverterEffects);
+            clips.push_back(art.vo_converter);
+        }
+
+        for (const engine::Sprite& sprite : sprites)
+            EXPECT_THAT(sprite.Url(), testing::HasSubstr(theme.Name()));
+        EXPECT_TRUE(std::ranges::all_of(clips, [](const engine::AudioClip& clip) { return clip.Length() > 0s; }));
+        // A template with a bad source or property is a defect, which fails the next frame.
+        const engine::Node stage = engine::Node::Create("Stage");
+        EXPECT_TRUE(std::ranges::all_of(templates, [&](const auto& each) { return !!each.Instantiate(stage); }));
+        Game().Step();
+        stage.Destroy();
+    }
+}
+
+} // namespace
+} // namespace game

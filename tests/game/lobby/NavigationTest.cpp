@@ -1,0 +1,139 @@
+#include "engine/host/Frame.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "game/framework/Profile.h"
+#include "game/framework/dialogs/PromptOverlay.h"
+#include "game/lobby/machines/MachineEntry.h"
+#include "game/lobby/machines/ThemesOverlay.h"
+#include "game/lobby/main/MainMenuOverlay.h"
+#include "game/lobby/topbar/TopBarHUD.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+const std::string TO_THEMES = "tap MainMenuOverlay/slotsButton\nsettle\n";
+const std::string TO_MACHINE =
+    TO_THEMES + "tap ThemesOverlay/ZadarezIdevu\ntap MachineSelectionOverlay/m_catbutton[0]\nsettle\n";
+
+struct BackCase {
+    std::string name;
+    std::string script;
+    /// What each press takes away. All that come later must still show.
+    std::vector<std::string> layers;
+};
+
+class BackKey : public GameTest, public testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackKey, ClosesOneThingAtATimeAndEndsInTheExitQuestion)
+{
+    LaunchToLobby();
+    Play(GetParam().script + "wait 2");
+    bool answered = false;
+    PromptOverlay::Instance()->Open("In front", "of everything", [&] { answered = true; });
+    Play("back\nwait 1");
+    EXPECT_TRUE(answered);
+
+    const auto shows = [](const std::string& layer) {
+        return layer.find('/') == layer.npos ? IsOpen(layer) : Shows(layer);
+    };
+    for (std::span layers(GetParam().layers); !layers.empty(); layers = layers.subspan(1)) {
+        for (const std::string& layer : layers)
+            ASSERT_TRUE(shows(layer)) << layer << " went before " << layers.front();
+        Play("back\nwait 2");
+        ASSERT_FALSE(shows(layers.front())) << layers.front();
+    }
+
+    // A machine is left for its lobby.
+    if (Profile::GetGameMode() == GameMode::SlotsMenu)
+        Play("back\nwait 2");
+    Play("back\nexpect \"Do you want to exit the game?\"\nback\ngone ConfirmationOverlay");
+    EXPECT_FALSE(engine::frame::IsQuitRequested());
+    Play("back\ntap ConfirmationOverlay/m_btnYes");
+    EXPECT_TRUE(engine::frame::IsQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lobby, BackKey,
+    testing::Values(BackCase{"SettingsOverSideMenu",
+                             "tap TopBarHUD/m_sideMenuButton\nwait 1\ntap SideMenuOverlay/m_settingsButton\n",
+                             {"SettingsOverlay", "SideMenuOverlay/m_panel"}},
+                    BackCase{"Picker",
+                             TO_THEMES + "tap ThemesOverlay/ZadarezIdevu\n",
+                             {"MachineSelectionOverlay", "ThemesOverlay"}},
+                    BackCase{"AddPrompt",
+                             TO_THEMES + "hold ThemesOverlay/ZadarezIdevu 2.2\n",
+                             {"ThemesOverlay/m_addPanel", "ThemesOverlay"}},
+                    BackCase{"Favorites",
+                             "tap TopBarHUD/m_favoritesButton\ntap FavoriteOverlay/m_addTile\n",
+                             {"FavoriteOverlay/m_addPanel", "FavoriteOverlay"}},
+                    BackCase{"MenuInMachine",
+                             TO_MACHINE + "tap TopBarHUD/m_backMenuButton\n",
+                             {"TopBarHUD/m_backMenuBar", "SlotsHUD"}},
+                    BackCase{"CollectionsInMachine",
+                             TO_MACHINE + "tap TopBarHUD/m_backMenuButton\ntap TopBarHUD/m_collectionButton\n",
+                             {"CollectionOverlay", "SlotsHUD"}},
+                    BackCase{"StoreOverTournaments",
+                             "tap MainMenuOverlay/tournamentButton\nsettle\ntap TopBarHUD/m_buyButton\n",
+                             {"ShopOverlay", "TournamentLobby"}},
+                    BackCase{"InboxOverSweepstakes",
+                             "tap MainMenuOverlay/sweepsButton\nsettle\ntap TopBarHUD/p_socialBtn\n",
+                             {"InboxOverlay", "SweepstakesLobbyCarousel"}},
+                    BackCase{"VozidaReda", "tap MainMenuOverlay/designHomeButton\n", {"DesignHomeOverlay"}}),
+    [](const auto& each) { return each.param.name; });
+
+using Navigation = GameTest;
+
+TEST_F(Navigation, TheReturnEndsInTheMainLobbyEvenWhereABackStepDoesNothing)
+{
+    LaunchToLobby();
+    Play(TO_MACHINE);
+    engine::Input::SetMultiTouchEnabled(true);
+    engine::frame::SetTouchCount(2);
+    TopBarHUD::Instance()->OnClickBack();
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Slots);
+    TopBarHUD::Instance()->ReturnToMainLobby();
+    engine::frame::SetTouchCount(0);
+    Play("settle\n" + TO_THEMES);
+    EXPECT_FALSE(IsOpen("SlotsHUD"));
+
+    Profile::SetGameMode(GameMode::MainLobby);
+    TopBarHUD::Instance()->ReturnToMainLobby();
+    Play("settle");
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+    EXPECT_TRUE(IsOpen("MainMenuOverlay"));
+    EXPECT_FALSE(IsOpen("ThemesOverlay"));
+}
+
+TEST_F(Navigation, AMachineIsLeftByTheRoadThatLedIntoIt)
+{
+    LaunchToLobby();
+    const auto leave = [this](int onTournament, const Action& how) {
+        Play(TO_MACHINE);
+        engine::Preferences::SetInt("isSlotOpenFromSweepstakes", 1);
+        Profile::SetOnTournament(onTournament);
+        how();
+        Play("settle");
+        EXPECT_EQ(Profile::GetOnTournament(), 0);
+        return Profile::GetGameMode();
+    };
+    const Action back = [this] { Play("tap TopBarHUD/m_backButton"); };
+
+    EXPECT_EQ(leave(0, back), GameMode::Sweepstakes);
+    back();
+    EXPECT_EQ(leave(1, back), GameMode::TournamentLobby);
+    EXPECT_TRUE(IsOpen("TournamentLobby"));
+    back();
+    EXPECT_EQ(leave(1, [] { TopBarHUD::Instance()->ReturnToMainLobby(); }), GameMode::Standby);
+}
+
+TEST_F(Navigation, TheBackKeyDoesNotLeaveAMachineThatIsSpinning)
+{
+    LaunchToLobby();
+    Play(TO_MACHINE + "tap SlotsHUD/m_spinButton\nback\nwait 0.5");
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Slots);
+}
+
+} // namespace
+} // namespace game

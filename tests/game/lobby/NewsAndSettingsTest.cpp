@@ -1,0 +1,83 @@
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "game/backend/login/CasinoServer.h"
+#include "game/framework/audio/AudioManager.h"
+#include "game/lobby/settings/RateOverlay.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using News = GameTest;
+using Settings = GameTest;
+
+TEST_F(News, APromoCodePaysOnceFromAPostOrALink)
+{
+    LaunchToLobby();
+    const std::uint64_t coins = PlayerDataManager::Instance()->Coins();
+    Play("tap TopBarHUD/p_newsBtn\ntap \"CLAIM GIFT\"\nuntil RewardOverlay\nsettle\nexpect NewsFeedOverlay/m_button[0] "
+         "CLAIMED");
+    Play("tap NewsFeedOverlay/m_btnClose\ntap TopBarHUD/p_newsBtn\nsettle\nexpect NewsFeedOverlay/m_button[0] CLAIMED");
+    Play("link claimpromo WELCOME\nuntil PromptOverlay\n"
+         "expect \"Sorry, there was an error claiming this promo code, please try again.\"\nsettle");
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), coins + 250'000);
+    EXPECT_EQ(PlayerDataManager::Instance()->Diamonds(), 405);
+}
+
+TEST_F(News, AGuestIsAskedToSignInForAMembersCodeAndAPostsActionIsNotCoveredByTheFeed)
+{
+    Launch();
+    Play("settle\ntap TopBarHUD/p_newsBtn\ntap \"CLAIM NOW!\"\nuntil PromptOverlay\n"
+         "expect \"Please log in via Facebook to claim this promo code.\"\nsettle");
+    Play("tap \"PLAY NOW\"\nuntil MachineSelectionOverlay\ngone NewsFeedOverlay");
+}
+
+TEST_F(News, OldPostsAreLeftOutAndMarkupIsPlainText)
+{
+    LaunchToLobby();
+    const auto daysAgo = [](int days) {
+        return engine::Time::ToUnixMilliseconds(engine::Time::UtcNow() - days * 24h) / 1000;
+    };
+    const engine::Json posts{{{"text", "<b>new</b>"}, {"createdAt", daysAgo(29)}},
+                             {{"text", "old"}, {"createdAt", daysAgo(31)}}};
+    Answer("announcements", engine::Json{{"value", posts}}.dump());
+    Play("tap TopBarHUD/p_newsBtn\nsettle");
+    EXPECT_EQ(TextOf("NewsFeedOverlay/m_message"), "<b>new</b>");
+    EXPECT_FALSE(Shows("\"old\""));
+}
+
+TEST_F(Settings, SwitchesTheMachinesMusicRenamesAndSignsOutFromInsideAMachine)
+{
+    LaunchToLobby();
+    const auto music = [] { return AudioManager::Instance()->MusicSource().Clip(); };
+    Play("link openmachine 16\ntap MachineSelectionOverlay/m_catbutton[0]\nsettle\ntap TopBarHUD/m_settingsButton");
+    Play("tap SettingsOverlay/musicToggle");
+    EXPECT_FALSE(music());
+    EXPECT_EQ(engine::Preferences::GetInt("EnableMusic", 1), 0);
+    Play("tap SettingsOverlay/musicToggle");
+    EXPECT_EQ(music().Name(), "house_bgm");
+
+    Play("tap SettingsOverlay/editNameButton\ntype <b>Lady Luck 777\ntap SettingsOverlay/editNameButton");
+    EXPECT_EQ(TextOf("SettingsOverlay/playerName"), "<b>Lady Luck 7");
+    EXPECT_EQ(engine::Preferences::GetString("ChangedName"), "<b>Lady Luck 7");
+
+    Play("tap \"Sign Out of Facebook\"\nsettle");
+    EXPECT_TRUE(CasinoServer::IsGuest());
+    EXPECT_FALSE(IsOpen("SlotsHUD"));
+    Play("tap TopBarHUD/m_settingsButton\nexpect \"Sign in With Google\"");
+    EXPECT_FALSE(Shows("SettingsOverlay/AppleLoginButton"));
+}
+
+TEST_F(Settings, TheRatingPromptShowsOnce)
+{
+    LaunchToLobby();
+    RateOverlay::Instance()->Open();
+    Play("tap RateOverlay/rateButton\nexpect \"THANK YOU!\"\nsettle");
+    EXPECT_EQ(engine::Device::OpenedUrls().size(), 1U);
+    RateOverlay::Instance()->Open();
+    EXPECT_FALSE(IsOpen("RateOverlay"));
+}
+
+} // namespace
+} // namespace game

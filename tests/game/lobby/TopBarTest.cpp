@@ -1,0 +1,75 @@
+#include "engine/core/Strings.h"
+#include "game/lobby/topbar/FlyingRewards.h"
+#include "game/lobby/topbar/TopBarHUD.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using TopBar = GameTest;
+
+TEST_F(TopBar, CoinsCountUpAfterAPauseAndDownAtOnceInTheirFullWidth)
+{
+    LaunchToLobby();
+    const auto shown = [] {
+        return engine::Strings::ToNumber<std::uint64_t>(
+                   engine::Strings::Replace(TextOf("TopBarHUD/m_coinsText"), ",", ""))
+            .value_or(0);
+    };
+    const std::uint64_t start = shown();
+    constexpr std::uint64_t FORTUNE = 18'000'000'000'000'000'001U;
+
+    PlayerDataManager::Instance()->SetCoins(FORTUNE);
+    Advance(0.9s);
+    EXPECT_EQ(shown(), start);
+    Advance(0.6s);
+    EXPECT_THAT(shown(), testing::AllOf(testing::Gt(FORTUNE / 2), testing::Lt(FORTUNE)));
+    Advance(1s);
+    EXPECT_EQ(shown(), FORTUNE);
+
+    PlayerDataManager::Instance()->SetCoins(5);
+    Advance(0.5s);
+    EXPECT_THAT(shown(), testing::AllOf(testing::Gt(5U), testing::Lt(FORTUNE / 2)));
+    Advance(1s);
+    EXPECT_EQ(shown(), 5U);
+}
+
+TEST_F(TopBar, BoostersTickInTheirLastDayAndThenGo)
+{
+    LaunchToLobby();
+    const engine::UtcTime now = engine::Time::UtcNow();
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    player->SetXPBoosterExpirationDate(now + 30h);
+    player->SetDropBoosterExpirationDate(now + 2h + 5min);
+    player->SetDiamondBoosterExpirationDate(now + 2s);
+    TopBarHUD::Instance()->UpdateXPBooster(now);
+    TopBarHUD::Instance()->UpdateDropBooster(now);
+    TopBarHUD::Instance()->UpdateDiamondBooster(now);
+    EXPECT_EQ(TextOf("TopBarHUD/m_dropText"), "2:05");
+    EXPECT_TRUE(Shows("TopBarHUD/m_diamondBooster"));
+
+    Advance(4s);
+    EXPECT_EQ(TextOf("TopBarHUD/m_experienceText"), "1 DAYS");
+    EXPECT_EQ(TextOf("TopBarHUD/m_dropText"), "2:04");
+    EXPECT_FALSE(Shows("TopBarHUD/m_diamondBooster"));
+}
+
+TEST_F(TopBar, AFlyInSendsAtMostTenSpritesToTheCounterAndThenCallsBack)
+{
+    LaunchToLobby();
+    const auto flying = [] { return std::ranges::count_if(engine::FindAll<CoinObject>(), &CoinObject::IsActive); };
+    bool done = false;
+    TopBarHUD::Instance()->SpawnCoins({1000, 1000}, 25, [&] { done = true; }, 2s);
+    Advance(2.5s);
+    EXPECT_EQ(flying(), 10);
+    const Vec2 counter = TopBarHUD::Instance()->Root().Child("m_coinIcon").ScreenPosition();
+    EXPECT_LT((engine::FindAll<CoinObject>().front()->Root().ScreenPosition() - counter).Length(), 1);
+    EXPECT_FALSE(done);
+    Advance(1s);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(flying(), 0);
+}
+
+} // namespace
+} // namespace game

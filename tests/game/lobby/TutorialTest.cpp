@@ -1,0 +1,150 @@
+#include "engine/platform/Device.h"
+#include "game/backend/login/CasinoServer.h"
+#include "game/designhome/furniture/DesignHomeManager.h"
+#include "game/framework/Profile.h"
+#include "game/lobby/tutorial/TutorialOverlay.h"
+#include "game/player/data/PlayerDataManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+/// A configuration with one remote resource.
+Json Remote(std::string_view name, Json attributes)
+{
+    return {{"resources", {{fmt::format("{}_{}android", name, engine::Device::AppVersion()), std::move(attributes)}}}};
+}
+
+class Tutorial : public GameTest {
+protected:
+    /// Follows the pointers, and collects what the spins bring, until that screen shows or the tutorial is over.
+    void PlayUpTo(int screen)
+    {
+        const auto tapIfUsable = [this](const char* target) {
+            if (std::ranges::any_of(drive::Inspector::Find(target), [](const engine::Node& node) {
+                    return drive::Inspector::TouchPoint(node).has_value();
+                }))
+                Game().Tap(target);
+        };
+        Game().WaitUntil(
+            [&] {
+                if (!TutorialOverlay::IsTutorialActive() || TutorialOverlay::Exist()->CurrentScreen() == screen)
+                    return true;
+                tapIfUsable("LevelUpOverlay/m_collectBtn");
+                tapIfUsable("TutorialOverlay/continue");
+                Advance(0.3s);
+                return false;
+            },
+            "the tutorial's screen");
+    }
+
+    void Begin(const Json& configuration = {})
+    {
+        Launch({}, configuration);
+        Play("tap ClickWrapOverlay/m_btnAccept\nuntil TutorialOverlay");
+    }
+
+    static constexpr int SIGN_IN = 11;
+};
+
+struct Ending {
+    std::string name;
+    std::string resource;
+    Json attributes;
+    std::string choice;
+    std::string screen;
+    GameMode mode;
+};
+
+class TutorialEnding : public Tutorial, public testing::WithParamInterface<Ending> {};
+
+TEST_P(TutorialEnding, FollowsThreeRealSpins)
+{
+    const Ending& ending = GetParam();
+    Begin(Remote(ending.resource, ending.attributes));
+    PlayUpTo(SIGN_IN);
+    Play(ending.choice + "\ngone TutorialOverlay\nsettle");
+
+    EXPECT_TRUE(IsOpen(ending.screen));
+    EXPECT_EQ(Profile::GetGameMode(), ending.mode);
+    EXPECT_EQ(IsOpen("SlotsHUD"), ending.mode == GameMode::Slots);
+    EXPECT_EQ(Requests("/slots/player-").size(), 3U);
+    EXPECT_EQ(CasinoServer::IsGuest(), ending.name != "SignIn");
+    EXPECT_NE(DesignHomeManager::Instance(), nullptr);
+    Play("tap TopBarHUD/m_settingsButton\nuntil SettingsOverlay");
+}
+
+const std::string AS_GUEST = "tap TutorialOverlay/guestButton\ntap PromptQuestionOverlay/m_btnClose\n"
+                             "tap TutorialOverlay/guestButton\ntap PromptQuestionOverlay/m_btnOkay";
+const std::string END_STATE = "setting_ftue_end_state";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lobby, TutorialEnding,
+    testing::Values(
+        Ending{"Guest", "none", Json::object(), AS_GUEST, "SweepstakesLobbyCarousel", GameMode::Sweepstakes},
+        Ending{"SignIn", "none", Json::object(), "tap TutorialOverlay/googleLoginButton\ntap SignInSheet/account[0]",
+               "SweepstakesLobbyCarousel", GameMode::Sweepstakes},
+        Ending{"Main", END_STATE, {{"state", "main"}}, AS_GUEST, "MainMenuOverlay", GameMode::Standby},
+        Ending{"Theme", END_STATE, {{"state", "theme"}}, AS_GUEST, "ThemesOverlay", GameMode::SlotsMenu},
+        Ending{"Stay", END_STATE, {{"state", "other"}}, AS_GUEST, "SlotsHUD", GameMode::Slots},
+        Ending{"NoPrizes",
+               "setting_display_instant_win",
+               {{"enabled", false}},
+               "",
+               "SweepstakesLobbyCarousel",
+               GameMode::Sweepstakes},
+        Ending{"MachineToDownload",
+               "setting_ftue_chapter",
+               {{"chapter", 8}},
+               AS_GUEST,
+               "SweepstakesLobbyCarousel",
+               GameMode::Sweepstakes},
+        Ending{"LockedMachine",
+               "setting_ftue_chapter",
+               {{"chapter", 21}},
+               AS_GUEST,
+               "SweepstakesLobbyCarousel",
+               GameMode::Sweepstakes}),
+    [](const auto& each) { return each.param.name; });
+
+TEST_F(Tutorial, AFailedSpinCanBeSpunAgain)
+{
+    Begin();
+    Spoil("/slots/player-", {.kind = engine::WireFault::Kind::Refuse});
+    PlayUpTo(2);
+    Game().WaitUntil([] { return IsOpen("PromptOverlay") || IsOpen("NoInternetOverlay"); }, "the failure");
+    Play(IsOpen("PromptOverlay") ? "tap PromptOverlay/m_btnOkay" : "tap NoInternetOverlay/m_btnOkay");
+    Play("tap SlotsHUD/m_spinButton");
+    PlayUpTo(SIGN_IN);
+    EXPECT_TRUE(Shows("TutorialOverlay/guestButton"));
+}
+
+TEST_F(Tutorial, AReferralNamesTheHostAndItsActionWaitsForTheEnd)
+{
+    Begin({{"referral", {{"linkParams", {{"theme", "Machine07"}, {"$token", "t"}, {"action", "opensettings"}}}}}});
+    EXPECT_EQ(TextOf("TutorialOverlay/m_introStelText"), "Machine 07");
+    Play("link claimpromo LUCKY7\nwait 2");
+    EXPECT_EQ(Requests("promocodes").size(), 1U);
+    EXPECT_FALSE(IsOpen("RewardOverlay"));
+    EXPECT_FALSE(IsOpen("SettingsOverlay"));
+    Play("settle");
+    EXPECT_TRUE(IsOpen("SettingsOverlay"));
+}
+
+TEST(TutorialAfterRestart, DoesNotComeAgain)
+{
+    const drive::TemporaryFolder data;
+    const auto run = [&](std::string_view script) {
+        return RunProgram("stellon-drive", {"--data-dir", data.Path(), "-"}, script);
+    };
+    const ProgramResult first = run("tap ClickWrapOverlay/m_btnAccept\nuntil TutorialOverlay\nsettle\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const ProgramResult second = run("until TopBarHUD\ngone LoadingOverlay\nscreens\n");
+    EXPECT_THAT(second.output, testing::AllOf(testing::HasSubstr("MainMenuOverlay"),
+                                              testing::Not(testing::HasSubstr("TutorialOverlay"))));
+}
+
+} // namespace
+} // namespace game

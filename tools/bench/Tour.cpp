@@ -1,0 +1,119 @@
+#include "bench/Bench.h"
+#include "drive/Inspector.h"
+#include "engine/host/Stage.h"
+#include "engine/scene/Scene.h"
+#include "game/backend/api/Api.h"
+#include "game/framework/startup/GameLoader.h"
+#include "game/lobby/machines/MachineEntry.h"
+#include "game/lobby/main/MainMenuOverlay.h"
+#include "game/lobby/settings/RateOverlay.h"
+#include "game/lobby/topbar/TopBarHUD.h"
+#include "sandbox/Sandbox.h"
+
+namespace bench {
+
+namespace {
+
+using namespace game;
+
+constexpr std::array AREAS{
+    "MainMenuOverlay/slotsButton",      "MainMenuOverlay/sweepsButton", "MainMenuOverlay/tournamentButton",
+    "MainMenuOverlay/designHomeButton", "TopBarHUD/m_buyButton",        "TopBarHUD/m_settingsButton",
+    "TopBarHUD/m_avatarButton",         "TopBarHUD/m_favoritesButton",  "TopBarHUD/m_leaderboardButton",
+    "TopBarHUD/m_collectionsButton",    "TopBarHUD/p_socialBtn",        "TopBarHUD/p_newsBtn"};
+
+void VisitEveryArea(drive::Driver& driver)
+{
+    for (const char* button : AREAS) {
+        driver.Play(fmt::format("tap {}\nsettle", button));
+        engine::Stage::Current().Render();
+        driver.Play("back\nsettle");
+    }
+}
+
+/// From the main lobby and back to it.
+void PlayMachine(drive::Driver& driver, Theme machine, int spins)
+{
+    RateOverlay::Instance()->rated = true;
+    driver.App().LocalBackend()->Run(
+        [](sandbox::World& world) { world.FindPlayer(Api::PlayerId())->expNextLevel = 1'000'000'000; });
+    GameLoader::Instance()->StartRoutine(
+        EnterMachine({.chapter = machine.Chapter(), .onEntered = [] { MainMenuOverlay::Instance()->Close(); }}));
+    driver.Settle();
+    for (int spin = 0; spin < spins; ++spin) {
+        driver.Play("tap SlotsHUD/m_spinButton\nwait 0.5");
+        engine::Stage::Current().Render();
+        driver.Settle();
+    }
+    engine::Stage::Current().Render();
+    TopBarHUD::Instance()->ReturnToMainLobby();
+    driver.Settle();
+}
+
+} // namespace
+
+void MeasureScreens()
+{
+    drive::Driver driver({.player = drive::Driver::Player::Veteran});
+    driver.Settle();
+    const Seconds floor = FullRepaint(driver);
+
+    // A screen costs the frame in which it appears, still transparent, and the next, which first paints it.
+    std::map<std::string, Seconds> costs;
+    std::vector<engine::Node> known = drive::Inspector::OpenScreens();
+    std::vector<std::string> appeared;
+    Seconds lastFrame{};
+    auto frameStart = std::chrono::steady_clock::now();
+    driver.afterEachFrame = [&] {
+        engine::Stage::Current().Render();
+        const Seconds frame = std::chrono::steady_clock::now() - frameStart;
+        for (const std::string& name : std::exchange(appeared, {}))
+            costs[name] = std::max(costs[name], lastFrame + frame);
+        const std::vector<engine::Node> before = std::exchange(known, drive::Inspector::OpenScreens());
+        for (const engine::Node& screen : known) {
+            if (std::ranges::count(before, screen) == 0)
+                appeared.push_back(screen.Name());
+        }
+        lastFrame = frame;
+        frameStart = std::chrono::steady_clock::now();
+    };
+    VisitEveryArea(driver);
+    PlayMachine(driver, Theme::ZadarezIdevu, 0);
+
+    Seconds slowest{};
+    for (const auto& [screen, each] : costs) {
+        slowest = std::max(slowest, each);
+        fmt::print(stderr, "{:6.1f} ms  {}\n", each.count() * 1000, screen);
+    }
+    Print("screen_open_ratio", slowest / floor);
+}
+
+void MeasureMemory()
+{
+    const double floor = std::stod(RunSibling("stellon-bare-window", {}).output);
+    drive::Driver driver({.player = drive::Driver::Player::Veteran});
+    driver.Settle();
+    VisitEveryArea(driver);
+    for (const Theme machine : Theme::AvailableThemes())
+        PlayMachine(driver, machine, 1);
+    Print("memory_ratio", Memory("VmHWM") / floor);
+}
+
+void MeasureMemoryGrowth()
+{
+    drive::Driver driver({.player = drive::Driver::Player::Veteran});
+    driver.Settle();
+    const auto play = [&driver](int rounds) {
+        for (int round = 0; round < rounds; ++round) {
+            PlayMachine(driver, Theme::ZadarezIdevu, 100);
+            engine::Scene::Load(GameLoader::SCENE);
+            driver.Play("until LoadingOverlay\nsettle");
+        }
+        engine::Stage::Current().Render();
+        return Memory("VmRSS");
+    };
+    const double early = play(2);
+    Print("memory_growth", play(18) / early);
+}
+
+} // namespace bench
