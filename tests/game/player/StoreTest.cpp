@@ -145,7 +145,9 @@ TEST_F(StoreTest, AGoldPassKeepsPaidBoosterTimeAndOutlastsARestart)
     const engine::UtcTime paidUntil = Store().DropBoosterExpirationDate();
     EXPECT_GT(paidUntil, engine::Time::UtcNow() + 13 * 24h);
 
-    Play("tap ShopOverlay/m_vipToggle\ntap ShopOverlay/vipInfo[2]\nwait 1");
+    Play("tap ShopOverlay/m_vipToggle\nwait 1");
+    EXPECT_EQ(TextOf("ShopOverlay/totalCoins[0]"), "2,000,000") << "each pass shows the coins of its own record";
+    Play("tap ShopOverlay/vipInfo[2]\nwait 1");
     EXPECT_EQ(TextOf("ShopOverlay/initialCoinReward"), "5,000,000 COINS");
     Play("tap ShopOverlay/infoBuyBtn");
     EXPECT_TRUE(ShopOverlay::Instance()->IsPurchasing);

@@ -389,5 +389,34 @@ TEST_F(Slots, DoubledBigWinsAndLevelUpsSurviveTheSpinsBalance)
     EXPECT_EQ(Coins(), before - Hud().TotalBet() + 2 * LastSpin("lineWin") + 2 * 340'000);
 }
 
+TEST_F(Slots, ALevelUpsFreeBoosterIsTheSandboxsTooAndDoublesTheExperienceOfSpins)
+{
+    LaunchToMachine();
+    const auto experienceOfASpin = [this] {
+        const std::int64_t before = Account().exp;
+        Spin(LOSS);
+        Play("settle");
+        return Account().exp - before;
+    };
+    const std::int64_t plain = experienceOfASpin();
+    ASSERT_GT(plain, 0);
+
+    // Level 34 brings a free experience booster.
+    EditAccount([](sandbox::World&, sandbox::Player& player) {
+        player.level = 33;
+        player.expNextLevel = player.exp + 1;
+    });
+    Spin(LOSS);
+    Play("tap LevelUpOverlay/m_collectBtn\nuntil SpecialOfferOverlay\nsettle");
+    const engine::UtcTime shown = PlayerDataManager::Instance()->XPBoosterExpirationDate();
+    EXPECT_GT(shown, engine::Time::UtcNow() + 59min);
+    // The client starts the hour when the player claims it, the sandbox when it granted it a few seconds earlier.
+    EXPECT_LT(std::chrono::abs(shown - sandbox::ToTime(Account().boosters.at(sandbox::Player::EXP))), 30s);
+
+    EXPECT_EQ(experienceOfASpin(), 2 * plain);
+    Game().App().Engine().SkipCalendar(1h);
+    EXPECT_EQ(experienceOfASpin(), plain);
+}
+
 } // namespace
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/lobby/topbar/TopBarHUD.h"
 #include "game/player/boosters/BoosterManager.h"
 #include "game/player/data/PlayerDataManager.h"
+#include "game/player/store/IAPManager.h"
 #include "game/player/vip/PromptVIPOverlay.h"
 #include "services/Configuration.h"
 
@@ -43,6 +44,14 @@ std::optional<VIPType> PlayerVipManager::TierOfProduct(std::string_view productI
     return tier == TIERS.end() ? std::nullopt : std::optional(*tier);
 }
 
+std::uint64_t PlayerVipManager::TierCoins(VIPType type) const
+{
+    const IAPManager* catalogue = IAPManager::Instance();
+    const IAPManager::IAPDataModel* pass = catalogue ? catalogue->GetProductFromId(ProductOf(type)) : nullptr;
+    return pass && pass->content.data.chips > 0 ? static_cast<std::uint64_t>(pass->content.data.chips)
+                                                : dailyCoinReward;
+}
+
 void PlayerVipManager::ActivateVIP(VIPType p_vipType, int p_days)
 {
     vipExpiry = engine::Time::LocalNow() + std::chrono::days(p_days);
@@ -71,7 +80,7 @@ void PlayerVipManager::DailyVIPReward()
 {
     Preferences::SetInt("isDailyReward", REWARD_SHOWN);
     const int day = static_cast<int>(std::ceil(PASS_DAYS - vipTime() / 24h));
-    PromptVIPOverlay::Instance()->Open("Welcome Back!", vipType, dailyCoinReward, std::max(day, 1),
+    PromptVIPOverlay::Instance()->Open("Welcome Back!", vipType, TierCoins(vipType), std::max(day, 1),
                                        Guard([this] { OpenBriefcaseReward(); }));
 }
 

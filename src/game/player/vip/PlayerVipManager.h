@@ -27,7 +27,10 @@ public:
 
     /// What is left of the pass; not above 0 without one.
     Seconds vipTime() const { return vipExpiry - engine::Time::LocalNow(); }
-    std::uint64_t DailyCoins() const { return dailyCoinReward * std::max(multiplier, 0); }
+    /// The coins that a tier's pass brings, as the catalogue sells it; `dailyCoinReward` when it does not say.
+    std::uint64_t TierCoins(VIPType type) const;
+    /// The pass's coins with the multiplier.
+    std::uint64_t DailyCoins(VIPType type) const { return TierCoins(type) * std::max(multiplier, 0); }
 
     const std::uint64_t dailyCoinReward = 5'000'000;
     int multiplier = 1;

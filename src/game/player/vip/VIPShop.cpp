@@ -49,7 +49,7 @@ void VIPActivePage::ActivateVIP() const
     briefcaseType.SetMarkup(InTierColor(tier, "ONE " + ToString(tier)));
     const auto wholeDays = std::chrono::floor<std::chrono::days>(pass->vipTime()).count();
     daysLeft.SetMarkup(InTierColor(tier, fmt::format("{}/{}", wholeDays, PlayerVipManager::PASS_DAYS)));
-    dailyCoinsTxt.SetText(Tools::NumberFormatMillions(pass->DailyCoins()));
+    dailyCoinsTxt.SetText(Tools::NumberFormatMillions(pass->DailyCoins(tier)));
 
     // Each tier adds a booster to those of the one below.
     constexpr std::array NAMES{" EXP", " DROP", " DIAMONDS"};
@@ -62,7 +62,7 @@ void VIPActivePage::ActivateVIP() const
 void VIPInfoPopUp::OnClickInfo(VIPType vipType) const
 {
     const std::string coins =
-        InTierColor(vipType, engine::Strings::Grouped(PlayerVipManager::Instance()->DailyCoins())) + " COINS";
+        InTierColor(vipType, engine::Strings::Grouped(PlayerVipManager::Instance()->DailyCoins(vipType))) + " COINS";
     Root().Set("tier", static_cast<int>(vipType));
     infoTitle.SetText("VIP " + ToString(vipType));
     initialCoinReward.SetMarkup(coins);
@@ -113,9 +113,11 @@ void VIPShop::OnToggleVIP() const
     if (isRunning)
         return vipActivePage->ActivateVIP();
 
-    Root().Set("totalCoins", engine::Strings::Grouped(pass->DailyCoins()));
-    for (std::size_t tier = 0; tier < vipPrice.size(); ++tier)
-        vipPrice[tier].SetText(PriceOf(static_cast<VIPType>(tier)));
+    for (std::size_t tier = 0; tier < vipPrice.size(); ++tier) {
+        const auto type = static_cast<VIPType>(tier);
+        totalCoins.at(tier).SetText(engine::Strings::Grouped(pass->DailyCoins(type)));
+        vipPrice[tier].SetText(PriceOf(type));
+    }
 }
 
 } // namespace game

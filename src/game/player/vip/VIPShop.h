@@ -50,6 +50,7 @@ public:
 
 private:
     engine::Node m_offers = Child("offers");
+    std::vector<engine::Text> totalCoins = Children<engine::Text>("totalCoins");
     std::vector<engine::Button> vipPrice = Children<engine::Button>("buyVip");
     VIPActivePage* vipActivePage = Attach<VIPActivePage>("vipActivePageGO");
     VIPInfoPopUp* vipInfoPopUp;

@@ -4,10 +4,6 @@ import QtQuick
 import Kit
 
 Item {
-    id: shop
-
-    property string totalCoins
-
     Row {
         objectName: "offers"
         anchors.fill: parent
@@ -27,7 +23,7 @@ Item {
                 accent: Colors.metals[index]
                 pictureHeight: 310
 
-                Amount { anchors.horizontalCenter: parent.horizontalCenter; text: shop.totalCoins; size: 66 }
+                Amount { objectName: "totalCoins"; anchors.horizontalCenter: parent.horizontalCenter; size: 66 }
                 Label { width: parent.width; text: "and 7 days of"; size: Fonts.small; color: Colors.textSoft }
                 VIPBoosters { tier: pass.index; height: 140 }
                 Row {
