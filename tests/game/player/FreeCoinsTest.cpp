@@ -114,6 +114,24 @@ TEST_F(FreeCoinsTest, AChainOfAdvertsGoesOnWhereItBrokeOff)
     EXPECT_THAT(outcomes, testing::ElementsAre(std::pair(false, 1), std::pair(true, 3)));
 }
 
+TEST_F(FreeCoinsTest, ASpinThatFindsNoInterstitialLoadedLeavesTheNextSpinToAskAgain)
+{
+    LaunchToLobby();
+    AdsManager& ads = *AdsManager::Instance();
+    PlayerDataManager::Instance()->SetNumberSpins(2);
+    // Uses up the loaded advert, and keeps the next from loading.
+    engine::Device::SetNetworkReachable(false);
+    ads.ShowInterstitialAd(AdsManager::SLOT_LEAVING);
+    Play("tap AdvertSheet/done\ngone AdvertSheet\nwait 10");
+
+    EXPECT_FALSE(ads.ShowInterstitialAdWithConstraints(AdsManager::SLOT_SPIN));
+    EXPECT_FALSE(ads.ShowInterstitialAdWithConstraints(AdsManager::SLOT_SPIN)) << "due, but none is loaded";
+    engine::Device::SetNetworkReachable(true);
+    Advance(10s);
+    EXPECT_TRUE(ads.ShowInterstitialAdWithConstraints(AdsManager::SLOT_SPIN));
+    Play("tap AdvertSheet/done\nsettle");
+}
+
 struct InterstitialCase {
     std::string name;
     std::function<void(AdsManager&, PlayerDataManager&)> arrange;
