@@ -138,6 +138,11 @@ TEST(ServerTools, FlagsAndDigests)
     EXPECT_EQ(GetFlag("10", 5), "");
     EXPECT_EQ(BoolsToFlagString(FlagStringToBools("1x1")), "101");
     EXPECT_EQ(TarnelEncrypt("t", "aé"), EncryptSHA256(EncryptSHA256("éa") + EncryptSHA256("t") + EncryptSHA256("aé")));
+    // The key that the client shares with the backend is a setting.
+    services::Config().tarnelLoginKey = "0123456789abcdef";
+    EXPECT_EQ(TarnelEncrypt("t"), TarnelEncrypt("t", "0123456789abcdef"));
+    services::Config().tarnelLoginKey = "fedcba9876543210";
+    EXPECT_NE(TarnelEncrypt("t"), TarnelEncrypt("t", "0123456789abcdef"));
 }
 
 } // namespace

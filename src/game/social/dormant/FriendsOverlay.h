@@ -47,6 +47,9 @@ class FriendsOverlay final : public engine::Behaviour {
 public:
     static constexpr const char* SEND_INVITE_TITLE = "Join Tessaly Casino!";
     static constexpr const char* SEND_INVITE_MESSAGE = "Let's play in the best casino ever!";
+    static constexpr int PROFILE_PIC_SIZE = FacebookFriends::PROFILE_PIC_SIZE;
+    /// The object that the invitations carry, a setting.
+    static const std::string& SEND_INVITE_ID();
 
     static inline engine::Ref<FriendsOverlay> instance;
 
