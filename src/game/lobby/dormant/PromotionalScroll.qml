@@ -5,18 +5,21 @@ import Kit
 Item {
     component Tile: Picture {
         width: 500
-        height: 400
+        height: 360
         fillMode: Image.PreserveAspectFit
     }
 
     anchors.centerIn: parent
     width: 1500
-    height: 400
+    height: 440
     clip: true
     z: Layers.lobby
 
+    Panel { anchors.fill: parent; radius: 36 }
     Row {
         objectName: "Content"
+
+        y: 40
 
         Tile { sprite: "lobby_prizes" }
         Tile { sprite: "lobby_trophy" }
