@@ -2,6 +2,7 @@
 
 #include "game/backend/dormant/Sample.h"
 #include "game/backend/dormant/TarnelBridge.h"
+#include "game/backend/dormant/TarnelServer.h"
 #include "game/backend/dormant/TarnelWebRequest.h"
 #include "game/backend/tarnel/ServerTools.h"
 #include "services/Configuration.h"
@@ -163,6 +164,21 @@ TEST_F(TarnelCalls, TheThreadedTransportEndsInSuccessFailureAndTimeOut)
     std::jthread(&TarnelWebRequest::SendThread, &post).join();
     EXPECT_EQ(std::pair(replies.back().GetCallbackType(), replies.back().GetError()),
               std::pair(CallbackType::FAIL, std::optional<std::string>("Request error")));
+}
+
+TEST_F(TarnelCalls, TheTagManagerSendsNothingAndOnlyKeepsItsTag)
+{
+    TarnelServer::Create();
+    TarnelServer& server = *TarnelServer::Instance();
+    const std::size_t sent = Requests().size();
+    server.SendRequest(TarnelServer::REQUEST_TAG::FACEBOOK_LOGIN_REQUEST);
+    EXPECT_TRUE(server.IsRequestEmpty());
+    server.TimeoutRequest();
+    EXPECT_EQ(std::pair(server.IsRequestTimeout(), server.IsRequestEmpty()), std::pair(true, false));
+    server.ResetRequestTag();
+    EXPECT_EQ(std::pair(server.IsRequestTimeout(), server.IsRequestEmpty()), std::pair(false, true));
+    Advance(1s);
+    EXPECT_EQ(Requests().size(), sent);
 }
 
 TEST(ServerTools, FlagsAndDigests)
