@@ -22,12 +22,13 @@ void InviteFriendItem::Invite() const
     FriendsOverlay::OnTapSendInvite(Id());
 }
 
-FriendItem::FriendItem(const FacebookFriends::Person& person) : FacebookRow(person.id, person.name)
+FriendItem::FriendItem(const FacebookFriends::Person& person)
+    : FacebookRow(person.id, person.name), m_url(person.PictureUrl())
 {
     Child("m_button").SetActive(false);
     TarnelUser::LoadByFacebook(person.id,
                                Guard([this](const TarnelCallbackReturn& dict) { FacebookUserCallback(dict); }));
-    LoadAvatar(person.PictureUrl());
+    LoadAvatar(m_url);
 }
 
 void FriendItem::FacebookUserCallback(const TarnelCallbackReturn& dict) const

@@ -36,10 +36,14 @@ class FriendItem final : public FacebookRow {
 public:
     explicit FriendItem(const FacebookFriends::Person& person);
 
+    /// Its picture is fetched at once.
+    void DelayedLoadAvatar() const {}
+
 private:
     void FacebookUserCallback(const TarnelCallbackReturn& dict) const;
 
     engine::Text chipsText = Child("chipsText");
+    std::string m_url;
 };
 
 /// The older list of Facebook friends to invite. Only the first one made stays.
