@@ -2,6 +2,7 @@
 
 #include "game/backend/dormant/Sample.h"
 #include "game/backend/dormant/TarnelBridge.h"
+#include "game/backend/dormant/TarnelServer.h"
 #include "game/backend/dormant/TarnelWebRequest.h"
 #include "game/backend/tarnel/ServerTools.h"
 #include "services/Configuration.h"
@@ -10,6 +11,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <thread>
 
 namespace game {
@@ -117,8 +119,33 @@ TEST_F(TarnelCalls, TheThreadedTransportEndsInSuccessFailureAndTimeOut)
         std::jthread(&TarnelWebRequest::SendThread, &request).join();
         return replies.back();
     };
+    TarnelWebRequest pair(RequestType::GET, "user/pair");
+    pair.AddData("a", 1);
+    pair.AddData("b", 2);
+    EXPECT_EQ(pair.GetCompleteURL(), TarnelConstants::BaseUrl() + "user/pair?a=1&b=2&");
+
     EXPECT_FALSE(send("leaderboard/top_usersetting", 60s).GetItems().empty());
     EXPECT_EQ(send("nowhere", 60s).GetError(), "NotFound tag=nowhere response=server_error");
+
+    // The game goes on, and sends on its own, while a transfer runs on its thread.
+    std::atomic<bool> ended = false;
+    bool succeeded = false;
+    TarnelWebRequest alongside(RequestType::GET, "leaderboard/top_usersetting");
+    alongside.AddData("key", "coins");
+    alongside.SetHeaders();
+    alongside.SetCallback([&](const TarnelCallbackReturn& reply) {
+        succeeded = reply.GetCallbackType() == CallbackType::SUCCESS;
+        ended = true;
+    });
+    std::jthread worker(&TarnelWebRequest::SendThread, &alongside);
+    Tarnel::Leaderboards.LoadByUserSetting("coins", Keep());
+    // Every transfer ends, by its own time-out at the latest.
+    while (!ended)
+        Game().Step();
+    worker.join();
+    Advance(1s);
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(replies.size(), 3U);
 
     // A port that takes the connection and never answers.
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
@@ -129,6 +156,29 @@ TEST_F(TarnelCalls, TheThreadedTransportEndsInSuccessFailureAndTimeOut)
     services::Config().tarnelHost = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
     EXPECT_EQ(send("slow", 1ms).GetCallbackType(), CallbackType::TIMEOUT);
     close(silent);
+
+    // Nobody listens there any more, so the body cannot be written.
+    TarnelWebRequest post(RequestType::POST, "user/login");
+    post.AddData("key", "coins");
+    post.SetCallback(Keep());
+    std::jthread(&TarnelWebRequest::SendThread, &post).join();
+    EXPECT_EQ(std::pair(replies.back().GetCallbackType(), replies.back().GetError()),
+              std::pair(CallbackType::FAIL, std::optional<std::string>("Request error")));
+}
+
+TEST_F(TarnelCalls, TheTagManagerSendsNothingAndOnlyKeepsItsTag)
+{
+    TarnelServer::Create();
+    TarnelServer& server = *TarnelServer::Instance();
+    const std::size_t sent = Requests().size();
+    server.SendRequest(TarnelServer::REQUEST_TAG::FACEBOOK_LOGIN_REQUEST);
+    EXPECT_TRUE(server.IsRequestEmpty());
+    server.TimeoutRequest();
+    EXPECT_EQ(std::pair(server.IsRequestTimeout(), server.IsRequestEmpty()), std::pair(true, false));
+    server.ResetRequestTag();
+    EXPECT_EQ(std::pair(server.IsRequestTimeout(), server.IsRequestEmpty()), std::pair(false, true));
+    Advance(1s);
+    EXPECT_EQ(Requests().size(), sent);
 }
 
 TEST(ServerTools, FlagsAndDigests)
@@ -138,6 +188,11 @@ TEST(ServerTools, FlagsAndDigests)
     EXPECT_EQ(GetFlag("10", 5), "");
     EXPECT_EQ(BoolsToFlagString(FlagStringToBools("1x1")), "101");
     EXPECT_EQ(TarnelEncrypt("t", "aé"), EncryptSHA256(EncryptSHA256("éa") + EncryptSHA256("t") + EncryptSHA256("aé")));
+    // The key that the client shares with the backend is a setting.
+    services::Config().tarnelLoginKey = "0123456789abcdef";
+    EXPECT_EQ(TarnelEncrypt("t"), TarnelEncrypt("t", "0123456789abcdef"));
+    services::Config().tarnelLoginKey = "fedcba9876543210";
+    EXPECT_NE(TarnelEncrypt("t"), TarnelEncrypt("t", "0123456789abcdef"));
 }
 
 } // namespace

@@ -41,7 +41,46 @@ TEST(LocalPrefs, AnOlderFileIsReadAroundItsDamage)
     EXPECT_FALSE(read.HasKey("x"));
 }
 
+TEST(LocalPrefs, FlushReplacesTheFileWholeOrNotAtAll)
+{
+    const drive::TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.txt";
+    MyLocalPrefs prefs(file);
+    prefs.SetString("first", "one");
+    prefs.Flush();
+
+    // A file written over in place would show the new text through a second link to it as well.
+    const auto earlier = folder.Path() / "earlier.txt";
+    std::filesystem::create_hard_link(file, earlier);
+    prefs.SetString("second", "two");
+    prefs.Flush();
+    EXPECT_EQ(MyLocalPrefs(earlier).HasKey("second"), false);
+    EXPECT_EQ(MyLocalPrefs(file).GetString("second"), "two");
+
+    // A file that cannot be replaced keeps what it held, and the change waits for the next flush.
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    prefs.DeleteKey("first");
+    prefs.Flush();
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    std::filesystem::remove(file);
+    prefs.Flush();
+    EXPECT_EQ(MyLocalPrefs(file).HasKey("first"), false);
+}
+
 using DormantFramework = GameTest;
+
+TEST_F(DormantFramework, TheSaveManagerOnlyLooksForItsFile)
+{
+    LaunchToLobby();
+    SaveMngr::Create();
+    const SaveMngr& saves = *SaveMngr::Instance();
+    EXPECT_FALSE(saves.LoadPlayerData());
+    saves.SavePlayerData();
+    EXPECT_FALSE(saves.LoadPlayerData());
+    ASSERT_TRUE(engine::Files::Write(SaveMngr::SAVE_PATH + SaveMngr::SAVE_PLAYER_DATA, "saved"));
+    EXPECT_TRUE(saves.LoadPlayerData());
+}
 
 TEST_F(DormantFramework, ItsScreensAndHelpersWork)
 {

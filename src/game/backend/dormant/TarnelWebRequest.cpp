@@ -22,21 +22,37 @@ TarnelWebRequest::TarnelWebRequest(RequestType type, const std::string& url, Sec
 
 void TarnelWebRequest::SendThread()
 {
-    SetHeaders();
-    RequestCallback(engine::Web::SendBlocking(ToWebRequest(m_timeout)));
+    // The headers are the owner's to set; the timestamp alone is this request's own.
+    if (GetHeaders().empty())
+        m_headers = {{TIMESTAMP_HEADER, GetTimestamp()}};
+    RequestState state{.tag = m_responseTag, .request = ToWebRequest(m_timeout)};
+    state.response = engine::Web::SendBlocking(state.request);
+    TimeoutTrigger(state, state.response->timedOut);
+    RequestCallback(state);
 }
 
-void TarnelWebRequest::RequestCallback(const engine::WebResponse& result)
+void TarnelWebRequest::TimeoutTrigger(RequestState& state, bool timedOut)
 {
-    m_responseCode = result.status;
-    if (result.Succeeded())
-        SuccessCallback(result.body);
-    else if (result.timedOut)
+    if (!timedOut)
+        return;
+    // The blocking transfer has already let the connection go; what remains is to forget any partial reply.
+    state.aborted = true;
+    state.response.reset();
+}
+
+void TarnelWebRequest::RequestCallback(const RequestState& result)
+{
+    const engine::WebResponse* response = result.response ? &*result.response : nullptr;
+    m_responseCode = response ? response->status : 0;
+    if (result.aborted)
         TimeoutCallback();
-    else if (result.IsNetworkError())
+    else if (response && response->Succeeded())
+        SuccessCallback(response->body);
+    else if (!response || response->IsNetworkError())
+        // A POST that cannot reach the server fails while its body is written.
         FailureCallback(GetRequestType() == RequestType::POST ? "Request error" : "Response error");
     else
-        FailureCallback(StatusName(result.status) + " tag=" + m_responseTag + " response=server_error");
+        FailureCallback(StatusName(response->status) + " tag=" + result.tag + " response=server_error");
 }
 
 void TarnelWebRequest::SuccessCallback(std::string response)

@@ -69,6 +69,10 @@ private:
 class SaveMngr final : public MonoManager<SaveMngr> {
 public:
     static constexpr auto SAVE_PLAYER_DATA = "/PrrdXdzk/fLAhXlDcE12yiwIdHC==.dvu";
+    /// The fields that the file was meant to hold.
+    static constexpr auto FACEBOOK_ID_TAG = "facebookID";
+    static constexpr auto COIN_TAG = "coins";
+    static constexpr auto EXPERIENCE_TAG = "experience";
     static inline std::string SAVE_PATH;
 
     /// Whether the file exists.

@@ -8,6 +8,12 @@
 
 namespace game {
 
+void SlotsScrollButton::Awake()
+{
+    LoopingPager::Awake();
+    Root().On("clicked", this, [this] { Link(CurrentPage()); });
+}
+
 void SlotsScrollButton::OnTurned(int /*step*/)
 {
     m_timer.Stop();

@@ -16,6 +16,7 @@ public:
     bool isAllNewsOn = false;
 
 private:
+    void Awake() override;
     void Start() override { OnTurned(0); }
     void OnChangeScroll(double /*value*/) override { m_timer.Stop(); }
     void OnTurned(int step) override;

@@ -5,8 +5,8 @@
 /// What the older Facebook screens share.
 namespace game::FacebookFriends {
 
-/// The Graph fields of a person, with a picture of 128 pixels.
-inline constexpr const char* PERSON_FIELDS = "id,name,picture.type(square).width(128).height(128)";
+/// The side of the square pictures that the Graph queries ask for, in pixels.
+inline constexpr int PROFILE_PIC_SIZE = 128;
 
 struct Person {
     std::string id;

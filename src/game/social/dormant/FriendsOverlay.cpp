@@ -22,12 +22,13 @@ void InviteFriendItem::Invite() const
     FriendsOverlay::OnTapSendInvite(Id());
 }
 
-FriendItem::FriendItem(const FacebookFriends::Person& person) : FacebookRow(person.id, person.name)
+FriendItem::FriendItem(const FacebookFriends::Person& person)
+    : FacebookRow(person.id, person.name), m_url(person.PictureUrl())
 {
     Child("m_button").SetActive(false);
     TarnelUser::LoadByFacebook(person.id,
                                Guard([this](const TarnelCallbackReturn& dict) { FacebookUserCallback(dict); }));
-    LoadAvatar(person.PictureUrl());
+    LoadAvatar(m_url);
 }
 
 void FriendItem::FacebookUserCallback(const TarnelCallbackReturn& dict) const
@@ -46,9 +47,17 @@ void FriendsOverlay::Awake()
         instance = this;
 }
 
+const std::string& FriendsOverlay::SEND_INVITE_ID()
+{
+    return services::Config().facebookInviteObjectId;
+}
+
 void FriendsOverlay::LoadInviteFriend()
 {
-    FacebookMngr::Send(fmt::format("me/invitable_friends?fields={}&limit=30", FacebookFriends::PERSON_FIELDS), "GET",
+    FacebookMngr::Send(fmt::format("me/invitable_friends?fields=id,name,picture.type(square).width({0}).height({0})"
+                                   "&limit=30",
+                                   PROFILE_PIC_SIZE),
+                       "GET",
                        Guard([this](const services::FacebookResult& result) { InvitableFriendsCallback(result); }));
     InboxOverlay::Instance()->ClearItems();
     inviteContainer.Clear();
@@ -82,8 +91,7 @@ void FriendsOverlay::SendInvites(const std::vector<std::string>& ids)
     AudioManager::Instance()->PlayDefaultTapSound();
     if (!ids.empty())
         services::Get<services::FacebookLogin>().AppRequest(
-            {SEND_INVITE_MESSAGE, SEND_INVITE_TITLE, services::Config().facebookInviteObjectId, ids},
-            AppRequestCallback);
+            {SEND_INVITE_MESSAGE, SEND_INVITE_TITLE, SEND_INVITE_ID(), ids}, AppRequestCallback);
 }
 
 void FriendsOverlay::AppRequestCallback(const services::FacebookResult& result)

@@ -36,10 +36,14 @@ class FriendItem final : public FacebookRow {
 public:
     explicit FriendItem(const FacebookFriends::Person& person);
 
+    /// Its picture is fetched at once.
+    void DelayedLoadAvatar() const {}
+
 private:
     void FacebookUserCallback(const TarnelCallbackReturn& dict) const;
 
     engine::Text chipsText = Child("chipsText");
+    std::string m_url;
 };
 
 /// The older list of Facebook friends to invite. Only the first one made stays.
@@ -47,6 +51,9 @@ class FriendsOverlay final : public engine::Behaviour {
 public:
     static constexpr const char* SEND_INVITE_TITLE = "Join Tessaly Casino!";
     static constexpr const char* SEND_INVITE_MESSAGE = "Let's play in the best casino ever!";
+    static constexpr int PROFILE_PIC_SIZE = FacebookFriends::PROFILE_PIC_SIZE;
+    /// The object that the invitations carry, a setting.
+    static const std::string& SEND_INVITE_ID();
 
     static inline engine::Ref<FriendsOverlay> instance;
 

@@ -4,19 +4,17 @@
 
 namespace game {
 
-using FacebookFriends::PERSON_FIELDS;
-
 ReceivedGiftItem::ReceivedGiftItem(const FacebookFriends::AppRequest& request)
-    : FacebookRow(request.id, request.from.name), m_fbId(request.from.id)
+    : FacebookRow(request.id, request.from.name), m_url(request.from.PictureUrl()), m_fbId(request.from.id)
 {
     Child("m_button").OnClick(this, &ReceivedGiftItem::OnTapSendBack);
-    Invoke(1s, [this, url = request.from.PictureUrl()] { LoadAvatar(url); });
+    Invoke(1s, [this] { DelayedLoadAvatar(); });
 }
 
 void ReceivedGiftItem::OnTapSendBack() const
 {
     services::Get<services::FacebookLogin>().AppRequest(
-        {GiftsOverlay::SEND_CHIPS_MESSAGE, GiftsOverlay::SEND_CHIPS_TITLE, FacebookMngr::GIFT_OBJECT(), {m_fbId}},
+        {GiftsOverlay::SEND_CHIPS_MESSAGE, GiftsOverlay::SEND_CHIPS_TITLE, GiftsOverlay::SEND_CHIPS_ID(), {m_fbId}},
         FacebookFriends::ReportGiftRequest);
 }
 
@@ -31,8 +29,9 @@ void GiftsOverlay::OnTapSendFriends(bool p_isOn)
     sendTab.SetActive(p_isOn);
     sendTab.Clear();
     if (p_isOn)
-        FacebookMngr::Send(fmt::format("me/friends?fields={}&limit=30", PERSON_FIELDS), "GET",
-                           Guard([this](const auto& result) { SendCallback(result); }));
+        FacebookMngr::Send(fmt::format("me/friends?fields=id,name,picture.type(square).width({0}).height({0})&limit=30",
+                                       PROFILE_PIC_SIZE),
+                           "GET", Guard([this](const auto& result) { SendCallback(result); }));
 }
 
 void GiftsOverlay::SendCallback(const services::FacebookResult& p_result) const
@@ -48,7 +47,10 @@ void GiftsOverlay::OnTapReceive(bool p_isOn)
     receiveTab.Clear();
     if (p_isOn) {
         FacebookMngr::Send(
-            fmt::format("/me/apprequests?fields=created_time,object,data,from.fields({}),message", PERSON_FIELDS),
+            fmt::format(
+                "/me/apprequests?fields=created_time,object,data,from.fields(id,name,picture.type(square).width({0})"
+                ".height({0})),message",
+                PROFILE_PIC_SIZE),
             "GET", Guard([this](const auto& result) { ReceiveListCallback(result); }));
     }
 }

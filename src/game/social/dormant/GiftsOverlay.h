@@ -13,8 +13,10 @@ public:
 
     void OnTapAccept() const {}
     void OnTapSendBack() const;
+    void DelayedLoadAvatar() const { LoadAvatar(m_url); }
 
 private:
+    std::string m_url;
     std::string m_fbId;
 };
 
@@ -31,6 +33,9 @@ class GiftsOverlay final : public BaseGameBundleOverlay<GiftsOverlay> {
 public:
     static constexpr const char* SEND_CHIPS_TITLE = "Send Chips";
     static constexpr const char* SEND_CHIPS_MESSAGE = "You have received chips!";
+    static constexpr int PROFILE_PIC_SIZE = FacebookFriends::PROFILE_PIC_SIZE;
+    /// The object that chips carry, a setting; received requests for any other are no gifts.
+    static const std::string& SEND_CHIPS_ID() { return FacebookMngr::GIFT_OBJECT(); }
 
     void OnTapSendFriends(bool p_isOn);
     void OnTapReceive(bool p_isOn);

@@ -14,6 +14,21 @@ std::vector<TarnelCallbackReturn> ItemsOf(const TarnelCallbackReturn& ret)
     return ret.GetCallbackType() == CallbackType::SUCCESS ? ret.GetItems() : std::vector<TarnelCallbackReturn>();
 }
 
+/// The current Tarnel user's id, when there is one.
+std::optional<std::string> UserId()
+{
+    if (!Tarnel::CurrentUser || !Tarnel::CurrentUser->HasKey("id"))
+        return std::nullopt;
+    return Tarnel::CurrentUser->GetField<std::string>("id");
+}
+
+/// The inbox counts take the id as a number.
+std::optional<int> NumericUserId()
+{
+    const auto id = UserId();
+    return id ? engine::Strings::ToNumber<int>(*id) : std::nullopt;
+}
+
 } // namespace
 
 void InvokeAppRequest::Awake()
@@ -26,48 +41,55 @@ void InvokeAppRequest::QueryAppRequest()
 {
     if (!Tarnel::CurrentUser)
         return;
-    StopAllRoutines();
-    if (FacebookMngr::IsLoggedIn() && Tarnel::CurrentUser->IsLoggedIn())
-        StartRoutine(Count());
-    else
-        m_notifObj.SetActive(false);
+    if (!FacebookMngr::IsLoggedIn() || !Tarnel::CurrentUser->IsLoggedIn())
+        return m_notifObj.SetActive(false);
+    FacebookMngr::Send("/me/apprequests?fields=object,from.fields(id,name)", "GET",
+                       Guard([this](const services::FacebookResult& result) { QueryReceiveChipsCallback(result); }));
 }
 
-Routine InvokeAppRequest::Count()
+void InvokeAppRequest::QueryReceiveChipsCallback(const services::FacebookResult& result)
 {
-    const engine::Future<services::FacebookResult> chips;
-    FacebookMngr::Send("/me/apprequests?fields=object,from.fields(id,name)", "GET", chips.Resolver());
-    const services::FacebookResult result = co_await chips;
-    if (!result.error.empty()) {
-        engine::Log::Error(result.error);
-        co_return;
+    if (!result.error.empty())
+        return engine::Log::Error(result.error);
+    DeserializeChipsSent(result);
+    if (const auto id = UserId()) {
+        TarnelFriendship::GetAllwithTag(*id, "invited",
+                                        Guard([this](const TarnelCallbackReturn& ret) { FriendInvitedCallback(ret); }));
     }
+}
+
+void InvokeAppRequest::DeserializeChipsSent(const services::FacebookResult& result)
+{
     counter = static_cast<int>(FacebookFriends::ReadChipRequests(result).size());
-    if (!Tarnel::CurrentUser || !Tarnel::CurrentUser->HasKey("id"))
-        co_return;
+}
 
-    const auto id = Tarnel::CurrentUser->GetField<std::string>("id");
-    const engine::Future<TarnelCallbackReturn> invited;
-    TarnelFriendship::GetAllwithTag(id, "invited", invited.Resolver());
-    counter += static_cast<int>(ItemsOf(co_await invited).size());
-    const auto user_id = engine::Strings::ToNumber<int>(id);
-    if (!user_id)
-        co_return;
+void InvokeAppRequest::FriendInvitedCallback(const TarnelCallbackReturn& ret)
+{
+    counter += static_cast<int>(ItemsOf(ret).size());
+    if (const auto user_id = NumericUserId())
+        TarnelInbox::CountGifts(*user_id,
+                                Guard([this](const TarnelCallbackReturn& gifts) { CountGiftsCallback(gifts); }));
+}
 
-    const engine::Future<TarnelCallbackReturn> gifts;
-    TarnelInbox::CountGifts(*user_id, gifts.Resolver());
-    for (const TarnelCallbackReturn& item : ItemsOf(co_await gifts))
-        counter += item.Get<std::uint16_t>("count");
+void InvokeAppRequest::CountGiftsCallback(const TarnelCallbackReturn& ret)
+{
+    for (const TarnelCallbackReturn& item : ItemsOf(ret))
+        counter += item.Get<int>("count");
     if (const InboxOverlay* hub = InboxOverlay::Exist())
         hub->UpdateGiftsNotif(counter);
+    if (const auto user_id = NumericUserId())
+        TarnelInbox::CountNews(*user_id, Guard([this](const TarnelCallbackReturn& news) { CountNewsCallback(news); }));
+}
 
-    const engine::Future<TarnelCallbackReturn> news;
-    TarnelInbox::CountNews(*user_id, news.Resolver());
-    for (const TarnelCallbackReturn& item : ItemsOf(co_await news)) {
-        counter += item.Get<std::uint16_t>("count");
+void InvokeAppRequest::CountNewsCallback(const TarnelCallbackReturn& ret)
+{
+    for (const TarnelCallbackReturn& item : ItemsOf(ret)) {
+        const int count = item.Get<int>("count");
+        counter += count;
         if (const InboxOverlay* hub = InboxOverlay::Exist())
-            hub->UpdateNewsNotif(item.Get<std::uint16_t>("count"));
+            hub->UpdateNewsNotif(count);
     }
+    // A dot, never a number.
     m_notifObj.SetActive(counter > 0);
     m_notifObj.SetText("");
 }
