@@ -218,6 +218,18 @@ TEST_F(SocialHubTest, AnAvatarIsPickedFromItsPageWhateverTheCaseOfItsTitle)
     EXPECT_FALSE(Shows("AvatarOverlay/m_incrementButton"));
     EXPECT_EQ(PlayerDataManager::Instance()->CurrentAvatar(), "bigowl");
     EXPECT_THAT(PlayerDataManager::Instance()->Avatar(), HasSubstr("/public/avatars/owl.png"));
+
+    // Flags come in pages by their initial: eleven from A to F, five from V to Z.
+    const auto shown = [] { return drive::Inspector::Find("AvatarOverlay/m_avatarItem").size(); };
+    Play("tap AvatarOverlay/m_flagTog\nsettle");
+    EXPECT_EQ(shown(), 8);
+    Play("tap AvatarOverlay/m_incrementButton\nsettle");
+    EXPECT_EQ(shown(), 3);
+    Play("tap AvatarOverlay/m_decrementButton\ntap AvatarOverlay/m_VtoZTog\nsettle");
+    EXPECT_EQ(shown(), 5);
+    EXPECT_FALSE(Shows("AvatarOverlay/m_incrementButton"));
+    EXPECT_FALSE(Shows("AvatarOverlay/m_decrementButton"));
+    EXPECT_FALSE(Shows("AvatarOverlay/loading"));
 }
 
 } // namespace game
