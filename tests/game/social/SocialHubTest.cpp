@@ -6,6 +6,7 @@
 #include "game/social/avatars/AvatarManager.h"
 #include "game/social/hub/InboxOverlay.h"
 #include "game/social/hub/SendGifts.h"
+#include "game/social/hub/SuggestedFriends.h"
 #include "game/social/identity/GetSocialManager.h"
 #include "sandbox/competitions/Competitions.h"
 #include "sandbox/slots/Spin.h"
@@ -158,6 +159,25 @@ TEST_F(SocialHubTest, RowsThatArriveAfterTheirTabWasLeftAreDropped)
     Play("tap InboxOverlay/m_button[1]\ntap InviteSheet/m_btnSend\nexpect PromptOverlay/m_txtMessage Your invite was "
          "successfully sent via EMAIL.");
     EXPECT_EQ(Journal("invitations.jsonl").size(), 1);
+}
+
+TEST_F(SocialHubTest, OnlyPlayersWhoHaveSignedInAreSuggested)
+{
+    LaunchToLobby();
+    OpenHub();
+    Play("tap InboxOverlay/m_suggestedTog\nsettle");
+    const auto rows = [] { return drive::Inspector::Find("InboxOverlay/SuggestedFriendItem").size(); };
+    const std::size_t before = rows();
+    const auto user = [](std::map<std::string, std::string> identities) {
+        return services::SuggestedFriend{.user = {.id = "u", .displayName = "Someone", .identities = identities}};
+    };
+    engine::Node(InboxOverlay::Exist()->Root())
+        .Get<SuggestedFriends>()
+        ->ProcessSuggestedFriends({user({{"zadarezidevu", "p-1"}}), user({{"facebook", "f-1"}}),
+                                   user({{"zadarezidevu", ""}, {"google", "g-1"}}),
+                                   user({{"zadarezidevu", "p-2"}, {"facebook", "f-2"}})});
+    Play("settle");
+    EXPECT_EQ(rows(), before + 1);
 }
 
 TEST_F(SocialHubTest, TheFriendsSwitchTurnsTheSendTabIntoComingSoon)
