@@ -113,8 +113,16 @@ std::string World::NextId(const std::string& prefix)
     return fmt::format("{}-{}", prefix, counter.get<std::int64_t>());
 }
 
+void World::ReplaceContent(const std::string& path, Json content)
+{
+    std::erase_if(m_site.content, [&](const auto& entry) { return entry.first.starts_with(path + " "); });
+    m_site.scratch["content " + path] = std::move(content);
+}
+
 Json World::ReadContent(const std::string& path) const
 {
+    if (const auto replaced = m_site.scratch.find("content " + path); replaced != m_site.scratch.end())
+        return replaced->second;
     Json content = engine::json::Parse(engine::Files::Read(m_site.assetFolder / "content" / path).value_or(""));
     if (content.is_null())
         throw std::logic_error(fmt::format("The content file {} is missing or not JSON", path));

@@ -62,6 +62,8 @@ public:
             cached = ReadOwn<T>(ReadContent(path));
         return std::any_cast<const T&>(cached);
     }
+    /// From now on the content file reads as `content`: for a test that needs other banners, posts or prizes.
+    void ReplaceContent(const std::string& path, Json content);
 
     /// All chance comes from one seed.
     std::mt19937_64& Random() { return m_site.random; }

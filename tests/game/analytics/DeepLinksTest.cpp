@@ -1,15 +1,24 @@
+#include "engine/core/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/Preferences.h"
 #include "game/analytics/dormant/Applinking.h"
 #include "game/analytics/links/DeepLinkManager.h"
 #include "game/analytics/links/KochavaManager.h"
+#include "game/backend/login/CasinoServer.h"
 #include "game/framework/Profile.h"
+#include "game/lobby/main/MainMenuOverlay.h"
+#include "game/lobby/topbar/TopBarHUD.h"
+#include "services/Messaging.h"
+#include "services/Services.h"
+#include "services/local/LocalSocialGraph.h"
 #include "support/GameTest.h"
 
 namespace game {
 namespace {
 
 using engine::Json;
+using namespace std::string_view_literals;
 using testing::IsEmpty;
 
 const std::string TO_MACHINE = "link openmachine 16\ntap MachineSelectionOverlay/m_catbutton[0]\nsettle\n";
@@ -45,29 +54,163 @@ TEST_P(ActionWord, Works)
     EXPECT_FALSE(IsOpen("SlotsHUD"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, ActionWord,
-    testing::Combine(
-        testing::Values(Word{"opennews", "NewsFeedOverlay"}, Word{"openmansion", "DesignHomeOverlay"},
-                        Word{"openshop", "ShopOverlay"}, Word{"opensettings", "SettingsOverlay"},
-                        Word{"opensocial", "InboxOverlay"}, Word{"opencollection", "CollectionOverlay"},
-                        Word{"openvip", "ShopOverlay/vipParent"}, Word{"openbooster", "ShopOverlay/boosterParent"},
-                        Word{"openbriefcase", "ShopOverlay/briefcaseParent"}, Word{"openavatar", "AvatarOverlay"},
-                        Word{"openslots", "ThemesOverlay"}, Word{"openmachine", "MachineSelectionOverlay", "3"},
-                        Word{"opentournaments", "TournamentLobby"}, Word{"openbroadcast", "BroadcastOverlay"},
-                        Word{"opencashprizes", "SweepstakesLobbyCarousel"},
-                        Word{"openrecentwinners", "SweepstakesLobbyCarousel/currentWinners"},
-                        Word{"openhowtowincash", "SweepstakesLobbyCarousel/m_infoPanels"},
-                        Word{"facebookconnect", "SignInSheet"}, Word{"facebookconnect2", "SignInSheet"},
-                        Word{"googlelogin", "SignInSheet"}, Word{"applelogin", "SignInSheet"},
-                        Word{"setlanguage", "", "French"},
-                        Word{"purchase", "PurchaseSheet", "com.zadarezidevu.slots.coins.standard.499"},
-                        Word{"claimpromo", "RewardOverlay", "LUCKY7"}, Word{"iosappstore", ""},
-                        Word{"googleplaystore", ""}),
-        testing::Bool()),
-    [](const auto& each) {
-        return std::get<Word>(each.param).word + (std::get<bool>(each.param) ? "InMachine" : "InLobby");
-    });
+const std::vector<Word>& Words()
+{
+    static const std::vector<Word> words{
+        {"opennews", "NewsFeedOverlay"},
+        {"openmansion", "DesignHomeOverlay"},
+        {"openshop", "ShopOverlay"},
+        {"opensettings", "SettingsOverlay"},
+        {"opensocial", "InboxOverlay"},
+        {"opencollection", "CollectionOverlay"},
+        {"openvip", "ShopOverlay/vipParent"},
+        {"openbooster", "ShopOverlay/boosterParent"},
+        {"openbriefcase", "ShopOverlay/briefcaseParent"},
+        {"openavatar", "AvatarOverlay"},
+        {"openslots", "ThemesOverlay"},
+        {"openmachine", "MachineSelectionOverlay", "3"},
+        {"opentournaments", "TournamentLobby"},
+        {"openbroadcast", "BroadcastOverlay"},
+        {"opencashprizes", "SweepstakesLobbyCarousel"},
+        {"openrecentwinners", "SweepstakesLobbyCarousel/currentWinners"},
+        {"openhowtowincash", "SweepstakesLobbyCarousel/m_infoPanels"},
+        {"facebookconnect", "SignInSheet"},
+        {"facebookconnect2", "SignInSheet"},
+        {"googlelogin", "SignInSheet"},
+        {"applelogin", "SignInSheet"},
+        {"setlanguage", "", "French"},
+        {"purchase", "PurchaseSheet", "com.zadarezidevu.slots.coins.standard.499"},
+        {"claimpromo", "RewardOverlay", "LUCKY7"},
+        {"iosappstore", ""},
+        {"googleplaystore", ""},
+    };
+    return words;
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ActionWord, testing::Combine(testing::ValuesIn(Words()), testing::Bool()),
+                         [](const auto& each) {
+                             return std::get<Word>(each.param).word +
+                                    (std::get<bool>(each.param) ? "InMachine" : "InLobby");
+                         });
+
+/// The roads other than a push by which an action word reaches the game.
+enum class Source { Banner, Post, MessageButton, AppLink, Referral };
+
+std::string NameOf(Source source)
+{
+    constexpr std::array NAMES{"Banner", "Post", "MessageButton", "AppLink", "Referral"};
+    return NAMES.at(static_cast<std::size_t>(source));
+}
+
+/// Every word, one after the other in one game, by one road.
+class ActionFrom : public GameTest, public testing::WithParamInterface<Source> {
+protected:
+    static std::string AppLink(const Word& row, std::size_t number)
+    {
+        return fmt::format("zadarezidevu://open?action={}&arg1={}&n={}", row.word,
+                           engine::Strings::PercentEncode(row.argument), number);
+    }
+
+    void Launch()
+    {
+        Json messages = Json::array();
+        for (std::size_t number = 0; number < Words().size(); ++number) {
+            messages.push_back({{"event", fmt::format("go-{}", number)},
+                                {"title", "Hello"},
+                                {"buttons", {{{"text", "GO"}, {"action", AppLink(Words()[number], number)}}}}});
+        }
+        LaunchToLobby({{"inAppMessages", messages}});
+    }
+
+    /// Replaces what the sandbox serves, for a road that starts on a lobby screen.
+    void Serve(const std::string& content, Json items)
+    {
+        Sandbox().Run([&](sandbox::World& world) { world.ReplaceContent(content, std::move(items)); });
+    }
+
+    /// For a road that starts in the main lobby, as a banner leaves the player where its action led.
+    void GoHome()
+    {
+        TopBarHUD::Instance()->ReturnToMainLobby(true);
+        for (const char* screen : SCREENS_IN_FRONT) {
+            if (IsOpen(screen))
+                Play(fmt::format("tap {}/{}\nsettle", screen, screen == "ShopOverlay"sv ? "closeBtn" : "m_btnClose"));
+        }
+    }
+
+    static constexpr std::array SCREENS_IN_FRONT{"ShopOverlay",     "SettingsOverlay",   "InboxOverlay",
+                                                 "NewsFeedOverlay", "CollectionOverlay", "AvatarOverlay",
+                                                 "BroadcastOverlay"};
+
+    static long ScreensInFront() { return std::ranges::count_if(SCREENS_IN_FRONT, IsOpen); }
+
+    void Deliver(const Word& row, std::size_t number)
+    {
+        switch (GetParam()) {
+        case Source::Banner:
+            GoHome();
+            Serve("lobby/banners.json",
+                  Json::array({{{"url", "banners/news.jpg"}, {"redirection", row.word}, {"arg1", row.argument}}}));
+            MainMenuOverlay::Instance()->LoadBanners();
+            return Play("wait 1\ntap MainMenuOverlay/sideBannerScroll");
+        case Source::Post:
+            GoHome();
+            Serve(
+                "lobby/announcements.json",
+                Json::array({{{"text", "Go on"},
+                              {"hoursOld", 1},
+                              {"button",
+                               {{"title", "Go"},
+                                {"action",
+                                 {{"type", "action"}, {"data", {{"action", row.word}, {"arg1", row.argument}}}}}}}}}));
+            return Play("tap TopBarHUD/p_newsBtn\nuntil NewsFeedOverlay\ntap NewsFeedOverlay/m_button[0]");
+        case Source::MessageButton:
+            services::Get<services::Messaging>().NamedEvent(fmt::format("go-{}", number), {});
+            return Play("until InAppMessageSheet\ntap \"GO\"");
+        case Source::AppLink:
+            return DeepLinkManager::Instance()->FBDeepLinkCallback(AppLink(row, number));
+        case Source::Referral:
+            return dynamic_cast<services::local::LocalSocialGraph&>(services::Get<services::SocialGraph>())
+                .OpenReferral({.linkParams = {{"$token", fmt::format("T{}X", number)},
+                                              {"action", row.word},
+                                              {"arg1", row.argument}}});
+        }
+    }
+};
+
+TEST_P(ActionFrom, EveryWordWorks)
+{
+    Launch();
+    for (std::size_t number = 0; number < Words().size(); ++number) {
+        const Word& row = Words()[number];
+        // A signed-in player is let in again without a question, and is not shown a banner that asks to sign in.
+        if (row.result == "SignInSheet" && !CasinoServer::IsGuest()) {
+            GoHome();
+            Play(fmt::format("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/{}LoginButton\nsettle",
+                             engine::Preferences::GetString("PreviousAuthLevel")));
+        }
+        const std::size_t opened = engine::Device::OpenedUrls().size();
+        Deliver(row, number);
+        Advance(3s);
+
+        if (row.word == "setlanguage")
+            EXPECT_EQ(engine::Localization::CurrentLanguage(), row.argument);
+        else if (row.result.empty())
+            EXPECT_EQ(engine::Device::OpenedUrls().size(), opened + 1) << row.word;
+        else
+            EXPECT_TRUE(IsOpen(row.result) || Shows(row.result)) << row.word << drive::Inspector::Describe();
+        // Where the link returns home first, nothing that was open before stays in front of where it leads.
+        EXPECT_LE(ScreensInFront(), 1) << row.word << drive::Inspector::Describe();
+        engine::Localization::SetCurrentLanguage("English");
+        Play("settle");
+        EXPECT_FALSE(IsOpen("LoadingOverlay")) << row.word;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ActionFrom,
+                         testing::Values(Source::Banner, Source::Post, Source::MessageButton, Source::AppLink,
+                                         Source::Referral),
+                         [](const auto& each) { return NameOf(each.param); });
 
 using DeepLinks = GameTest;
 

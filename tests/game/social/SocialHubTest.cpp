@@ -6,6 +6,7 @@
 #include "game/social/avatars/AvatarManager.h"
 #include "game/social/hub/InboxOverlay.h"
 #include "game/social/hub/SendGifts.h"
+#include "game/social/hub/SuggestedFriends.h"
 #include "game/social/identity/GetSocialManager.h"
 #include "sandbox/competitions/Competitions.h"
 #include "sandbox/slots/Spin.h"
@@ -160,6 +161,25 @@ TEST_F(SocialHubTest, RowsThatArriveAfterTheirTabWasLeftAreDropped)
     EXPECT_EQ(Journal("invitations.jsonl").size(), 1);
 }
 
+TEST_F(SocialHubTest, OnlyPlayersWhoHaveSignedInAreSuggested)
+{
+    LaunchToLobby();
+    OpenHub();
+    Play("tap InboxOverlay/m_suggestedTog\nsettle");
+    const auto rows = [] { return drive::Inspector::Find("InboxOverlay/SuggestedFriendItem").size(); };
+    const std::size_t before = rows();
+    const auto user = [](std::map<std::string, std::string> identities) {
+        return services::SuggestedFriend{.user = {.id = "u", .displayName = "Someone", .identities = identities}};
+    };
+    engine::Node(InboxOverlay::Exist()->Root())
+        .Get<SuggestedFriends>()
+        ->ProcessSuggestedFriends({user({{"zadarezidevu", "p-1"}}), user({{"facebook", "f-1"}}),
+                                   user({{"zadarezidevu", ""}, {"google", "g-1"}}),
+                                   user({{"zadarezidevu", "p-2"}, {"facebook", "f-2"}})});
+    Play("settle");
+    EXPECT_EQ(rows(), before + 1);
+}
+
 TEST_F(SocialHubTest, TheFriendsSwitchTurnsTheSendTabIntoComingSoon)
 {
     LaunchToLobby();
@@ -218,6 +238,18 @@ TEST_F(SocialHubTest, AnAvatarIsPickedFromItsPageWhateverTheCaseOfItsTitle)
     EXPECT_FALSE(Shows("AvatarOverlay/m_incrementButton"));
     EXPECT_EQ(PlayerDataManager::Instance()->CurrentAvatar(), "bigowl");
     EXPECT_THAT(PlayerDataManager::Instance()->Avatar(), HasSubstr("/public/avatars/owl.png"));
+
+    // Flags come in pages by their initial: eleven from A to F, five from V to Z.
+    const auto shown = [] { return drive::Inspector::Find("AvatarOverlay/m_avatarItem").size(); };
+    Play("tap AvatarOverlay/m_flagTog\nsettle");
+    EXPECT_EQ(shown(), 8);
+    Play("tap AvatarOverlay/m_incrementButton\nsettle");
+    EXPECT_EQ(shown(), 3);
+    Play("tap AvatarOverlay/m_decrementButton\ntap AvatarOverlay/m_VtoZTog\nsettle");
+    EXPECT_EQ(shown(), 5);
+    EXPECT_FALSE(Shows("AvatarOverlay/m_incrementButton"));
+    EXPECT_FALSE(Shows("AvatarOverlay/m_decrementButton"));
+    EXPECT_FALSE(Shows("AvatarOverlay/loading"));
 }
 
 } // namespace game

@@ -3,16 +3,24 @@
 #include "engine/core/Strings.h"
 #include "game/analytics/links/Link.h"
 #include "game/backend/login/CasinoServer.h"
+#include "game/backend/login/GuestOverlay.h"
+#include "game/competitions/broadcasts/BroadcastOverlay.h"
+#include "game/competitions/leaderboards/LeaderboardsOverlay.h"
+#include "game/designhome/collections/CollectionOverlay.h"
+#include "game/framework/dialogs/LanguageOverlay.h"
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/lobby/LobbySupport.h"
 #include "game/lobby/machines/MachineSelectionOverlay.h"
 #include "game/lobby/main/MainMenuOverlay.h"
+#include "game/lobby/news/NewsFeedOverlay.h"
 #include "game/lobby/news/PromoCodes.h"
+#include "game/lobby/settings/SettingsOverlay.h"
 #include "game/lobby/topbar/TopBarHUD.h"
 #include "game/lobby/tutorial/TutorialOverlay.h"
 #include "game/player/store/IAPManager.h"
 #include "game/player/store/ShopOverlay.h"
 #include "game/social/avatars/AvatarOverlay.h"
+#include "game/social/hub/InboxOverlay.h"
 #include "services/AppLinks.h"
 #include "services/Configuration.h"
 #include "services/Messaging.h"
@@ -104,6 +112,19 @@ const std::map<std::string, Effect>& ActionTable()
     return table;
 }
 
+/// The screens that the lobby's areas open over it, which would stay in front of where a link leads. Answers whether
+/// any of them shows, or is still fading out.
+bool CloseAreaScreens()
+{
+    using Lobby::CloseIfOpen;
+    const std::array shown{CloseIfOpen<GuestOverlay>(),        CloseIfOpen<InboxOverlay>(),
+                           CloseIfOpen<ShopOverlay>(),         CloseIfOpen<LanguageOverlay>(),
+                           CloseIfOpen<LeaderboardsOverlay>(), CloseIfOpen<NewsFeedOverlay>(),
+                           CloseIfOpen<SettingsOverlay>(),     CloseIfOpen<CollectionOverlay>(),
+                           CloseIfOpen<AvatarOverlay>(),       CloseIfOpen<BroadcastOverlay>()};
+    return std::ranges::any_of(shown, std::identity());
+}
+
 /// Nothing else reaches the system's opener, which would launch any scheme or local file.
 bool IsAddress(const std::string& action)
 {
@@ -129,6 +150,9 @@ void DeepLinkManager::Update()
 {
     // One at a time: each may raise a curtain that the next has to wait for.
     if (const auto next = std::ranges::find_if(m_waiting, CanRun); next != m_waiting.end()) {
+        // They fade out first: a screen that is fading out cannot be opened again, and the link may lead to it.
+        if (next->returnToHome && !TutorialOverlay::IsTutorialActive() && CloseAreaScreens())
+            return;
         const Request request = std::move(*next);
         m_waiting.erase(next);
         Run(request);

@@ -44,11 +44,13 @@ public:
     int Minutes() const { return 0; }
     int Seconds() const { return 0; }
 
+    /// Asks for this player's banners again.
+    void LoadBanners();
+
     std::vector<RedirectionNews> news;
 
 private:
     void Awake() override;
-    void LoadBanners();
     void ListBanners(const engine::Json& reply);
     void OnBannerImage(const std::string& name, const engine::Sprite& image);
     void ShowRandomStellon();

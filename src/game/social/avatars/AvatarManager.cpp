@@ -24,7 +24,12 @@ std::size_t FlagPageOf(std::string_view description)
 
 std::string AvatarModel::Url() const
 {
-    return Title == DEFAULT ? AvatarString : AWSController::slotsDataStorageEndpoint() + AvatarString;
+    return Title == DEFAULT ? AvatarString : CatalogueUrl(AvatarString);
+}
+
+std::string AvatarModel::CatalogueUrl(std::string_view path)
+{
+    return AWSController::slotsDataStorageEndpoint() + std::string(path);
 }
 
 void AvatarManager::LoadAllAvatars()

@@ -38,6 +38,8 @@ struct AvatarModel {
     engine::Sprite AvatarSprite;
 
     std::string Url() const;
+    /// Of a catalogue picture, from its path on the picture host.
+    static std::string CatalogueUrl(std::string_view path);
 };
 
 using AvatarGroup = std::vector<std::shared_ptr<AvatarModel>>;

@@ -29,16 +29,34 @@ void ConfirmAvatar::Close()
     SetActive(false);
 }
 
-void AvatarItem::BindData(std::shared_ptr<AvatarModel> p_model)
+namespace {
+
+bool HasSignInPicture()
+{
+    const GoogleSignInManager* google = GoogleSignInManager::Instance();
+    return FacebookMngr::IsLoggedIn() || (google && google->IsLoggedIn());
+}
+
+} // namespace
+
+void AvatarItem::BindData(std::shared_ptr<AvatarModel> p_model, AvatarType p_type)
 {
     m_model = std::move(p_model);
+    m_avatarType = p_type;
+    m_avatarImage.SetSprite(placeholder);
     CheckIfCurrentSelected();
+    ApplyOutputByType();
+}
+
+void AvatarItem::ApplyOutputByType() const
+{
     UpdateTitle();
     ApplyPicture();
 }
 
 void AvatarItem::CheckIfCurrentSelected() const
 {
+    // The choice is kept in lower case, whatever the case of the title.
     m_avatarTog.SetSelected(
         m_model && engine::Strings::EqualsIgnoringCase(m_model->Title, PlayerDataManager::Instance()->CurrentAvatar()));
 }
@@ -52,13 +70,19 @@ void AvatarItem::UpdateTitle() const
 
 void AvatarItem::ApplyPicture() const
 {
-    static constexpr double TOO_FEW_PIXELS = 10;
-
     // A fetch without an address shows its fallback and supersedes one that is still under way.
     if (m_model->AvatarSprite)
-        return Tools::FetchPicture(m_avatarImage, {}, m_model->AvatarSprite);
-    m_avatarImage.SetSprite(placeholder);
-    Tools::FetchPicture(m_avatarImage, m_model->Url(), {}, Guard([this](bool arrived) {
+        Tools::FetchPicture(m_avatarImage, {}, m_model->AvatarSprite);
+    else
+        BindPicture(m_model->AvatarString);
+}
+
+void AvatarItem::BindPicture(const std::string& p_url) const
+{
+    static constexpr double TOO_FEW_PIXELS = 10;
+
+    const std::string url = m_model->Title == AvatarModel::DEFAULT ? p_url : AvatarModel::CatalogueUrl(p_url);
+    Tools::FetchPicture(m_avatarImage, url, {}, Guard([this](bool arrived) {
                             const engine::Sprite picture = m_avatarImage.GetSprite();
                             if (arrived && std::min(picture.PixelSize().x, picture.PixelSize().y) > TOO_FEW_PIXELS)
                                 m_model->AvatarSprite = picture;
@@ -82,6 +106,74 @@ void AvatarItem::AssignCurrentImage() const
     AvatarOverlay::Instance()->UpdateItems();
 }
 
+void FaceAvatar::Open()
+{
+    m_canvas.ResetPage(AvatarType::FACES);
+    GetFaceAvatar();
+}
+
+void FaceAvatar::GetFaceAvatar()
+{
+    AddFBAvatar();
+    m_canvas.BindToItem(m_canvas.m_faceItem);
+}
+
+void FaceAvatar::AddFBAvatar()
+{
+    m_canvas.m_faceItem = AvatarManager::Instance()->m_faceItem;
+    // Made anew each time, as the sign-in can have changed.
+    if (HasSignInPicture()) {
+        m_canvas.m_faceItem.insert(m_canvas.m_faceItem.begin(),
+                                   std::make_shared<AvatarModel>("", "0.00", "free",
+                                                                 PlayerDataManager::Instance()->DefaultAvatar(),
+                                                                 AvatarModel::DEFAULT, "FB Connected"));
+    }
+}
+
+void FlagAvatar::Open()
+{
+    m_canvas.ResetPage(AvatarType::FLAGS);
+    Loaded(true);
+    OpenTab();
+}
+
+void FlagAvatar::Loaded(bool p_isloaded) const
+{
+    for (const engine::Button& tab : m_pageTabs)
+        tab.SetInteractable(p_isloaded);
+}
+
+void FlagAvatar::OpenTab()
+{
+    if (const int page = m_pages.SelectedIndex(); page >= 0)
+        m_canvas.BindToItem(AvatarManager::Instance()->m_flagPages.at(static_cast<std::size_t>(page)));
+}
+
+void FlagAvatar::GetFlagAvatar()
+{
+    AudioManager::Instance()->PlayDefaultTapSound();
+    m_canvas.ResetPage(AvatarType::FLAGS);
+    OpenTab();
+}
+
+void CuteAvatar::Open()
+{
+    m_canvas.ResetPage(AvatarType::CUTE);
+    GetCuteAvatar();
+}
+
+void CuteAvatar::GetCuteAvatar() const
+{
+    m_canvas.BindToItem(AvatarManager::Instance()->m_cuteItem);
+}
+
+void AvatarOverlay::Awake()
+{
+    m_faceAvatar = Root().Add<FaceAvatar>(*this);
+    m_flagAvatar = Root().Add<FlagAvatar>(*this);
+    m_cuteAvatar = Root().Add<CuteAvatar>(*this);
+}
+
 void AvatarOverlay::Open()
 {
     BaseGameBundleOverlay::Open();
@@ -96,51 +188,70 @@ void AvatarOverlay::OnTabPicked()
 
 void AvatarOverlay::GetAvatarFromTab()
 {
-    switch (static_cast<AvatarType>(m_groupTabs.SelectedIndex())) {
-    case AvatarType::FACES:
-        return BindToItem(GetFaceAvatar());
-    case AvatarType::FLAGS:
-        return BindToItem(GetFlagAvatar());
-    case AvatarType::CUTE:
-        return BindToItem(AvatarManager::Instance()->m_cuteItem);
+    loading.SetActive(true);
+    switch (m_groupTabs.SelectedIndex()) {
+    case static_cast<int>(AvatarType::FACES):
+        return m_faceAvatar->Open();
+    case static_cast<int>(AvatarType::FLAGS):
+        return m_flagAvatar->Open();
+    case static_cast<int>(AvatarType::CUTE):
+        return m_cuteAvatar->Open();
+    default:
+        return;
     }
 }
 
-AvatarGroup AvatarOverlay::GetFaceAvatar()
+void AvatarOverlay::ResetPage(AvatarType type)
 {
-    AvatarGroup faces = AvatarManager::Instance()->m_faceItem;
-    std::erase_if(faces, [](const auto& face) { return face->Title == AvatarModel::DEFAULT; });
-    const GoogleSignInManager* google = GoogleSignInManager::Instance();
-    if (FacebookMngr::IsLoggedIn() || (google && google->IsLoggedIn())) {
-        faces.insert(faces.begin(),
-                     std::make_shared<AvatarModel>("", "0.00", "free", PlayerDataManager::Instance()->DefaultAvatar(),
-                                                   AvatarModel::DEFAULT, "FB Connected"));
-    }
-    return faces;
-}
-
-AvatarGroup AvatarOverlay::GetFlagAvatar() const
-{
-    return AvatarManager::Instance()->m_flagPages.at(std::max(m_flagTabs.SelectedIndex(), 0));
+    startIndex = 0;
+    m_currentPanel = 1;
+    itemType = type;
 }
 
 void AvatarOverlay::BindToItem(AvatarGroup p_avatar)
 {
+    HideItems();
+    loading.SetActive(false);
     m_avatarModel = std::move(p_avatar);
     m_maxPanel = std::max(1, (static_cast<int>(m_avatarModel.size()) + m_maxItem - 1) / m_maxItem);
-    ShowPanel(1);
-}
 
-void AvatarOverlay::ShowPanel(int panel)
-{
-    m_currentPanel = std::clamp(panel, 1, m_maxPanel);
-    std::size_t index = static_cast<std::size_t>(m_currentPanel - 1) * m_maxItem;
-    for (AvatarItem* cell : m_avatarItem) {
-        cell->SetActive(index < m_avatarModel.size());
-        if (index < m_avatarModel.size())
-            cell->BindData(m_avatarModel[index++]);
+    // The picture of a sign-in shows only while the player is signed in with it.
+    const bool hasSignInPicture = HasSignInPicture();
+    int number = 0;
+    auto cell = m_avatarItem.begin();
+    for (const std::shared_ptr<AvatarModel>& avatar : m_avatarModel) {
+        if (avatar->Title == AvatarModel::DEFAULT && !hasSignInPicture)
+            continue;
+        if (number++ < startIndex)
+            continue;
+        if (cell == m_avatarItem.end())
+            break;
+        (*cell)->SetActive(true);
+        (*cell++)->BindData(avatar, itemType);
     }
     PlusMinusToggle();
+}
+
+void AvatarOverlay::IncrementPanel()
+{
+    if (m_currentPanel >= m_maxPanel)
+        return;
+    startIndex = m_currentPanel++ * m_maxItem;
+    BindToItem(m_avatarModel);
+}
+
+void AvatarOverlay::DecrementPanel()
+{
+    if (m_currentPanel <= 1)
+        return;
+    startIndex = (m_currentPanel-- - 2) * m_maxItem;
+    BindToItem(m_avatarModel);
+}
+
+void AvatarOverlay::HideItems() const
+{
+    for (AvatarItem* cell : m_avatarItem)
+        cell->SetActive(false);
 }
 
 void AvatarOverlay::PlusMinusToggle() const
@@ -151,8 +262,10 @@ void AvatarOverlay::PlusMinusToggle() const
 
 void AvatarOverlay::UpdateItems() const
 {
-    for (const AvatarItem* cell : m_avatarItem)
-        cell->CheckIfCurrentSelected();
+    for (AvatarItem* cell : m_avatarItem) {
+        if (cell->IsActive())
+            cell->UpdateData();
+    }
 }
 
 } // namespace game

@@ -44,6 +44,7 @@ Page {
             }
         }
     }
+    Spinner { objectName: "loading"; anchors.centerIn: grid; visible: false }
     RoundButton { objectName: "m_decrementButton"; anchors.verticalCenter: grid.verticalCenter; icon: Icons.left }
     RoundButton { objectName: "m_incrementButton"; anchors { verticalCenter: grid.verticalCenter; right: parent.right } icon: Icons.right }
     Tabs {

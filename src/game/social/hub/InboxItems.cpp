@@ -21,7 +21,12 @@ void InboxItems::LoadUnreadGiftCount(engine::Behaviour& host)
 
 Routine InboxItems::Fill()
 {
-    return Fetch([this](const InboxEntry& entry) { AddRow<InboxItem>(entry); });
+    return Fetch([this](const InboxEntry& entry) { AddInboxItem(entry); });
+}
+
+InboxItem* InboxItems::AddInboxItem(const InboxEntry& entry) const
+{
+    return AddRow<InboxItem>(entry);
 }
 
 Routine InboxItems::Fetch(std::function<void(const InboxEntry&)> onEntry)

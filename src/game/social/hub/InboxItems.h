@@ -5,6 +5,8 @@
 
 namespace game {
 
+class InboxItem;
+
 /// The inbox tab: gifts and notices from friends, and the prizes that the player has won.
 class InboxItems final : public SocialTab {
 public:
@@ -12,6 +14,8 @@ public:
 
     /// Renews `InboxOverlay::cachedInboxCount` without making rows.
     static void LoadUnreadGiftCount(engine::Behaviour& host);
+    /// A row for an activity or a prize.
+    InboxItem* AddInboxItem(const InboxEntry& entry) const;
 
 private:
     Routine Fill() override;

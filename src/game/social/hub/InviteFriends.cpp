@@ -18,7 +18,17 @@ Routine InviteFriends::Fill()
     if (channels.error)
         ShowSocialError("loading invite channels", channels.error->message);
     for (const services::InviteChannel& channel : channels.value)
-        AddRow<InviteChannelItem>(channel);
+        AddInviteChannelItem(channel);
+}
+
+void InviteFriends::RemoveInviteChannel(const InviteChannelItem& item) const
+{
+    RemoveRow(item);
+}
+
+InviteChannelItem* InviteFriends::AddInviteChannelItem(const services::InviteChannel& channel) const
+{
+    return AddRow<InviteChannelItem>(channel);
 }
 
 InviteChannelItem::InviteChannelItem(const services::InviteChannel& channel) : m_id(channel.id)

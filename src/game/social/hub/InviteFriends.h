@@ -5,10 +5,15 @@
 
 namespace game {
 
+class InviteChannelItem;
+
 /// The tab that lists the channels through which an invitation can be sent.
 class InviteFriends final : public SocialTab {
 public:
     explicit InviteFriends(InboxOverlay& hub) : SocialTab(hub, InboxEnum::INVITE_TAB) {}
+
+    InviteChannelItem* AddInviteChannelItem(const services::InviteChannel& channel) const;
+    void RemoveInviteChannel(const InviteChannelItem& item) const;
 
 private:
     Routine Fill() override;

@@ -64,9 +64,14 @@ Routine SendGifts::Fill()
 
     for (const services::SocialUser& user : friends.value) {
         if (GetSocialUtils::IsSignedInPlayer(user))
-            AddRow<SendGiftItem>(user)->SetSentState(
+            AddSendGiftItem(user)->SetSentState(
                 std::ranges::count(sent->data, GetSocialUtils::PlayerIdOf(user), &SentGiftDataModel::to) > 0);
     }
+}
+
+SendGiftItem* SendGifts::AddSendGiftItem(const services::SocialUser& p_friend) const
+{
+    return AddRow<SendGiftItem>(p_friend);
 }
 
 SendGiftItem::SendGiftItem(const services::SocialUser& p_publicUser) : m_id(GetSocialUtils::PlayerIdOf(p_publicUser))

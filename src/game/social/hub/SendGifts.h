@@ -21,12 +21,16 @@ struct SentGiftsResponseModel {
     JSON_FIELDS(status, data)
 };
 
+class SendGiftItem;
+
 /// The tab that lists the player's friends, to send each a gift of coins.
 class SendGifts final : public SocialTab {
 public:
     explicit SendGifts(InboxOverlay& hub)
         : SocialTab(hub, InboxEnum::SEND_TAB, "Send Gifts is coming soon! Please check back later.")
     {}
+
+    SendGiftItem* AddSendGiftItem(const services::SocialUser& p_friend) const;
 
 private:
     Routine Fill() override;

@@ -21,10 +21,25 @@ Routine SuggestedFriends::Fill()
     const auto suggestions = co_await request;
     if (suggestions.error)
         ShowSocialError("getting your suggested friends", suggestions.error->message);
-    for (const services::SuggestedFriend& suggestion : suggestions.value) {
+    ProcessSuggestedFriends(suggestions.value);
+}
+
+void SuggestedFriends::ProcessSuggestedFriends(const std::vector<services::SuggestedFriend>& friends)
+{
+    for (const services::SuggestedFriend& suggestion : friends) {
         if (GetSocialUtils::IsSignedInPlayer(suggestion.user))
-            AddRow<SuggestedFriendItem>(this, suggestion);
+            AddSuggestedFriendItem(suggestion);
     }
+}
+
+void SuggestedFriends::RemoveSuggestedFriend(const SuggestedFriendItem& item) const
+{
+    RemoveRow(item);
+}
+
+SuggestedFriendItem* SuggestedFriends::AddSuggestedFriendItem(const services::SuggestedFriend& suggestion)
+{
+    return AddRow<SuggestedFriendItem>(this, suggestion);
 }
 
 SuggestedFriendItem::SuggestedFriendItem(SuggestedFriends* tab, const services::SuggestedFriend& suggestion)

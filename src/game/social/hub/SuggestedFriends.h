@@ -5,12 +5,19 @@
 
 namespace game {
 
+class SuggestedFriendItem;
+
 /// The tab that lists players whom the social graph suggests as friends.
 class SuggestedFriends final : public SocialTab {
 public:
     explicit SuggestedFriends(InboxOverlay& hub)
         : SocialTab(hub, InboxEnum::SUGGESTED_TAB, "Suggested Friends is coming soon! Please check back later.")
     {}
+
+    /// Lists those who play the game and have signed in with a provider.
+    void ProcessSuggestedFriends(const std::vector<services::SuggestedFriend>& friends);
+    SuggestedFriendItem* AddSuggestedFriendItem(const services::SuggestedFriend& suggestion);
+    void RemoveSuggestedFriend(const SuggestedFriendItem& item) const;
 
 private:
     Routine Fill() override;
