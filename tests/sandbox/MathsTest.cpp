@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace sandbox::slots {
 namespace {
@@ -32,6 +33,34 @@ TEST(Maths, EveryMachineIsOfItsCataloguesKindAndKeepsToItsOdds)
         EXPECT_LT(odds.wins, 2.0 / 3);
         EXPECT_NEAR(1 / odds.bonusGames, 75, 25);
         EXPECT_NEAR(1 / odds.freeSpinAwards, 75, 25);
+    }
+}
+
+TEST(Maths, AFileThatTheSpinsCannotDrawFromIsNotRead)
+{
+    using nlohmann::json;
+    const json good = ReadContent("maths/machines.json");
+    ASSERT_NO_THROW(ReadMachines(good));
+    const std::vector<std::pair<std::string, std::function<void(json&)>>> slips{
+        {"no lines", [](json& maths) { maths["machines"][0]["lines"] = 0; }},
+        {"a short line", [](json& maths) { maths["lines"][1] = "0000"; }},
+        {"a fourth row", [](json& maths) { maths["lines"][1] = "00300"; }},
+        {"an empty strip", [](json& maths) { maths["kinds"]["Normal"]["strips"][1] = ""; }},
+        {"an unknown letter", [](json& maths) { maths["kinds"]["Normal"]["strips"][2] = "AXQ"; }},
+        {"a row of filler", [](json& maths) { maths["bets"][1] = {0, 0}; }},
+        {"no tournament row", [](json& maths) { maths["bets"].erase(3); }},
+        {"a negative bet", [](json& maths) { maths["bets"][1][0] = -5; }},
+        {"no picks", [](json& maths) { maths["picks"] = json::array(); }},
+        {"no multipliers", [](json& maths) { maths["pickMultipliers"] = json::array(); }},
+        {"prizes that never come", [](json& maths) { maths["kinds"]["Normal"]["prizeOdds"] = 0; }},
+        {"a converter without conversions",
+         [](json& maths) { maths["kinds"]["WildConverter"]["conversions"] = json::array(); }},
+        {"a pot without a target", [](json& maths) { maths["kinds"]["Cumulative"]["collectTarget"] = 0; }},
+    };
+    for (const auto& [slip, edit] : slips) {
+        json broken = good;
+        edit(broken);
+        EXPECT_THROW(ReadMachines(broken), std::invalid_argument) << slip;
     }
 }
 

@@ -44,6 +44,35 @@ std::vector<Symbol> ParseStrip(std::string_view letters)
     return strip;
 }
 
+/// Whatever the spins would draw from, divide by or index with, so that a slip in the file fails its reading.
+void Check(const Machine& machine)
+{
+    const auto fail = [&machine](std::string_view what) {
+        throw std::invalid_argument(machine.name + ": " + std::string(what));
+    };
+    if (machine.lines.empty())
+        fail("it plays no lines");
+    for (const Line& line : machine.lines) {
+        if (std::ranges::any_of(line, [](int row) { return row < 0 || row >= ROWS; }))
+            fail("a line leaves the rows");
+    }
+    if (std::ranges::any_of(machine.strips, [](const auto& strip) { return strip.empty(); }))
+        fail("a reel has no strip");
+    if (machine.bets.size() != 4 || std::ranges::any_of(machine.bets, [](const auto& row) {
+            return std::ranges::none_of(row, [](std::int64_t bet) { return bet > 0; }) ||
+                   std::ranges::any_of(row, [](std::int64_t bet) { return bet < 0; });
+        }))
+        fail("it needs a row of bets for each category and the tournaments");
+    if (machine.picks.empty() || machine.pickMultipliers.empty())
+        fail("the pick-three game has nothing to draw");
+    if (machine.prizeOdds <= 0)
+        fail("the odds of a prize must be above 0");
+    if (machine.kind == Kind::WildConverter && machine.conversions.empty())
+        fail("a wild converter needs its conversions");
+    if (machine.kind == Kind::Cumulative && machine.collectTarget <= 0)
+        fail("a cumulative machine needs a target");
+}
+
 Machine ReadMachine(const json& entry, const json& maths)
 {
     Machine machine{.chapter = entry.at("chapter"),
@@ -52,6 +81,8 @@ Machine ReadMachine(const json& entry, const json& maths)
                     .kind = Named<Kind>(KIND_NAMES, entry.at("kind"))};
     for (int line = 0; line < entry.at("lines"); ++line) {
         const std::string rows = maths.at("lines").at(line);
+        if (rows.size() != REELS)
+            throw std::invalid_argument("A line names a row on each of the five reels, not '" + rows + "'");
         std::ranges::transform(rows.substr(0, REELS), machine.lines.emplace_back().begin(),
                                [](char row) { return row - '0'; });
     }
@@ -69,6 +100,7 @@ Machine ReadMachine(const json& entry, const json& maths)
     machine.collectTarget = kind.value("collectTarget", 0);
     machine.collectPercent = kind.value("collectPercent", 0);
     machine.conversions = kind.value("conversions", std::vector<int>());
+    Check(machine);
     return machine;
 }
 

@@ -12,6 +12,8 @@ class ThemeButton;
 class UnpackedThemeStorage final : public MonoManager<UnpackedThemeStorage> {
 public:
     static constexpr std::string_view ASSET_PATH = "Assets/_Casino/Art/VideoSlots/{0}/{1}";
+    /// Where the sounds lie in a bundle. They are loaded by their names alone.
+    static constexpr std::string_view AUDIO_PATH = "Assets/_Casino/Audio/VideoSlots/{0}/{1}";
 
     bool IsCached(int chapter) const;
     /// Downloads into the cache, showing the progress on the machine's tile.
