@@ -1,12 +1,14 @@
 #include "game/framework/Profile.h"
 #include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/framework/behaviours/CameraResizer.h"
 #include "game/framework/dialogs/ConfirmationOverlay.h"
 #include "game/framework/dialogs/NoInternetOverlay.h"
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/framework/dormant/AssetBundledButton.h"
 #include "game/framework/startup/GameLoader.h"
 #include "game/framework/startup/LoadingIndicatorOverlay.h"
+#include "game/lobby/topbar/FlyingRewards.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -142,6 +144,43 @@ TEST_F(Framework, AFailedButtonDownloadStopsWithItsLockUntilTheNextTap)
     Play("tap AssetBundledButton\nwait 5");
     EXPECT_EQ(count, 1);
     EXPECT_EQ(AssetBundleMngr::s_assetBundleName, "machine03");
+}
+
+TEST_F(Framework, APoolGrowsByOneAndStartsAgainFromItsFirst)
+{
+    auto* pool = engine::Node::Create("pool").Add<CoinPool>();
+    pool->InitPool(15);
+    std::vector<CoinObject*> handedOut;
+    for (int i = 0; i < 16; ++i)
+        handedOut.push_back(pool->GetFromPool());
+    EXPECT_EQ(std::set(handedOut.begin(), handedOut.end()).size(), 16U);
+
+    pool->EmptyPool();
+    EXPECT_EQ(pool->GetFromPool(), handedOut[0]);
+    EXPECT_FALSE(handedOut[0]->IsActive());
+    pool->GetFromPool();
+    pool->GetFromPool();
+    pool->ActivatePool();
+    for (std::size_t i = 0; i < handedOut.size(); ++i)
+        EXPECT_EQ(handedOut[i]->IsActive(), i < 3) << i;
+
+    pool->DestroyPool();
+    Game().Step();
+    EXPECT_EQ(pool->Root().DirectChildren().size(), 0U);
+    CoinObject* fresh = pool->GetFromPool();
+    EXPECT_EQ(pool->Root().DirectChildren().size(), 1U);
+    EXPECT_EQ(pool->InUse().size(), 1U);
+    EXPECT_EQ(pool->InUse()[0], fresh);
+}
+
+TEST_F(Framework, TheCameraShowsTheSameWidthOnEveryShape)
+{
+    Play("size 1280 720");
+    engine::Node::Create("camera").Add<CameraResizer>();
+    EXPECT_NEAR(engine::Camera::Size(), 576, 1e-9);
+    Play("size 1024 768");
+    engine::Node::Create("camera").Add<CameraResizer>();
+    EXPECT_NEAR(engine::Camera::Size(), 768, 1e-9);
 }
 
 } // namespace
