@@ -34,6 +34,10 @@ namespace {
 constexpr Seconds VIRTUAL_LATENCY{0.05};
 constexpr double VIRTUAL_BYTES_PER_SECOND = 4e6;
 constexpr qint64 LARGEST_REPLY = 64LL << 20;
+// On the virtual clock no game time passes while a request is on the wire, so how long the answer takes in real time
+// says nothing about the game's time-out: a busy machine must not turn a slow answer into a different run. Only a host
+// that says nothing for this long is given up on. A time-out in the game's time is a stall at the wire tap.
+constexpr Seconds VIRTUAL_PATIENCE{300};
 
 struct {
     bool onVirtualClock = false;
@@ -142,7 +146,7 @@ void Launch(const std::shared_ptr<Transfer::State>& transfer, const WebRequest& 
     QNetworkReply* reply = PutOnWire(*g_web.network, request);
     // The virtual clock stands still while a request is on the wire, so the server sees them in a fixed order.
     if (!reply || g_web.onVirtualClock)
-        return Receive(*transfer, AwaitResponse(reply, request.timeout));
+        return Receive(*transfer, AwaitResponse(reply, std::max(request.timeout, VIRTUAL_PATIENCE)));
 
     transfer->reply = reply;
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [transfer](qint64 received, qint64 total) {

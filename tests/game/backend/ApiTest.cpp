@@ -16,10 +16,11 @@ protected:
     void SetUp() override { LaunchToLobby(); }
 
     /// The client's one answer to a request.
-    Json Call(const std::string& method, const std::string& endpoint, const std::string& extra = {})
+    Json Call(const std::string& method, const std::string& endpoint, const std::string& extra = {},
+              engine::Seconds timeout = Api::TIMEOUT)
     {
         const auto replies = std::make_shared<std::vector<Json>>();
-        Api::Send(method, endpoint, extra, [replies](const Json& reply) { replies->push_back(reply); }, Api::TIMEOUT);
+        Api::Send(method, endpoint, extra, [replies](const Json& reply) { replies->push_back(reply); }, timeout);
         Game().WaitUntil([&] { return !replies->empty(); }, "the reply");
         Advance(0.2s);
         EXPECT_EQ(replies->size(), 1U);
@@ -72,6 +73,14 @@ TEST_F(ApiTest, SignsAsAnIndependentSignerDoes)
     const engine::WebRequest location = Requests("updatelocation").at(0);
     for (const char* header : {"Authorization", "X-Amz-Date", "X-Amz-Security-Token"})
         EXPECT_FALSE(location.headers.contains(header)) << header;
+}
+
+TEST_F(ApiTest, OnTheVirtualClockAnAnswerThatTakesLongInRealTimeIsNoTimeOut)
+{
+    // No game time passes while a request is on the wire, so a busy machine cannot make a different run of it: even a
+    // time-out of nothing is not reached before the sandbox answers.
+    const Json reply = Call("GET", ME, "", engine::Seconds(0));
+    EXPECT_EQ(reply["status"], true) << reply;
 }
 
 TEST_F(ApiTest, TheSandboxTakesWhatCurlSignsAndNothingAltered)
