@@ -130,6 +130,11 @@ void TournamentLobby::OnCloseCostPopup() const
 
 void TournamentLobby::ContinueToTournament(const std::string& paymentMethod)
 {
+    // A question answered, or a reply come back, after the player left the lobby leads nowhere: the entry's routine
+    // would stop with its lobby and leave the curtain down. The server has the entry, so the next join goes straight
+    // in.
+    if (!IsActive() || IsClosing())
+        return;
     const Theme machine = Theme::FromString(currentTournament.stelId);
     costPopup.SetActive(false);
     AdsManager::Instance()->ForgetChain();
