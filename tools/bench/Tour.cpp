@@ -10,6 +10,8 @@
 #include "game/lobby/topbar/TopBarHUD.h"
 #include "sandbox/Sandbox.h"
 
+#include <ctime>
+
 namespace bench {
 
 namespace {
@@ -21,6 +23,14 @@ constexpr std::array AREAS{
     "MainMenuOverlay/designHomeButton", "TopBarHUD/m_buyButton",        "TopBarHUD/m_settingsButton",
     "TopBarHUD/m_avatarButton",         "TopBarHUD/m_favoritesButton",  "TopBarHUD/m_leaderboardButton",
     "TopBarHUD/m_collectionsButton",    "TopBarHUD/p_socialBtn",        "TopBarHUD/p_newsBtn"};
+
+/// The processor time of the calling thread.
+Seconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 void VisitEveryArea(drive::Driver& driver)
 {
@@ -59,31 +69,41 @@ void MeasureScreens()
     const Seconds floor = FullRepaint(driver);
 
     // A screen costs the frame in which it appears, still transparent, and the next, which first paints it.
-    std::map<std::string, Seconds> costs;
+    // Screens that appear in one frame, as those of a scene do, share these two frames: they are one opening.
+    // On a busy machine the wall clock also counts waits for other processes; the main thread's processor time shows
+    // the work alone, on standard error beside it.
+    std::map<std::string, std::pair<Seconds, Seconds>> costs;
     std::vector<engine::Node> known = drive::Inspector::OpenScreens();
-    std::vector<std::string> appeared;
-    Seconds lastFrame{};
+    std::string appeared;
+    Seconds lastFrame{}, lastWork{};
     auto frameStart = std::chrono::steady_clock::now();
+    Seconds workStart = ThreadTime();
     driver.afterEachFrame = [&] {
         engine::Stage::Current().Render();
         const Seconds frame = std::chrono::steady_clock::now() - frameStart;
-        for (const std::string& name : std::exchange(appeared, {}))
-            costs[name] = std::max(costs[name], lastFrame + frame);
+        const Seconds work = ThreadTime() - workStart;
+        if (const std::string opening = std::exchange(appeared, {}); !opening.empty()) {
+            auto& [wall, processor] = costs[opening];
+            wall = std::max(wall, lastFrame + frame);
+            processor = std::max(processor, lastWork + work);
+        }
         const std::vector<engine::Node> before = std::exchange(known, drive::Inspector::OpenScreens());
         for (const engine::Node& screen : known) {
             if (std::ranges::count(before, screen) == 0)
-                appeared.push_back(screen.Name());
+                appeared += (appeared.empty() ? "" : " + ") + screen.Name();
         }
         lastFrame = frame;
+        lastWork = work;
         frameStart = std::chrono::steady_clock::now();
+        workStart = ThreadTime();
     };
     VisitEveryArea(driver);
     PlayMachine(driver, Theme::ZadarezIdevu, 0);
 
     Seconds slowest{};
     for (const auto& [screen, each] : costs) {
-        slowest = std::max(slowest, each);
-        fmt::print(stderr, "{:6.1f} ms  {}\n", each.count() * 1000, screen);
+        slowest = std::max(slowest, each.first);
+        fmt::print(stderr, "{:6.1f} ms ({:5.1f} ms of processor)  {}\n", each.first / 1ms, each.second / 1ms, screen);
     }
     Print("screen_open_ratio", slowest / floor);
 }
