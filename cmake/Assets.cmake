@@ -35,6 +35,42 @@ add_custom_command(
     DEPENDS ${kit} ${templates} "${CMAKE_BINARY_DIR}/templates.qrc" "${CMAKE_BINARY_DIR}/qmldir"
     COMMENT "Packing the templates")
 
+# Each template is also compiled here, into the program, so that a start does not parse and compile it on the main
+# thread. The engine finds a compiled template by its address in the packed folder.
+set(compiled "${CMAKE_BINARY_DIR}/compiled-templates")
+set(compiled_sources "${compiled}/compiled_templates_qmlcache_loader.cpp")
+set(resource_paths "")
+foreach(file IN LISTS kit templates)
+    cmake_path(GET file STEM name)
+    if(file IN_LIST kit)
+        set(resource_path "/qml/Kit/${name}.qml")
+    else()
+        set(resource_path "/Templates/Canvas/${name}.qml")
+    endif()
+    string(APPEND resource_paths "${resource_path}\n")
+    string(REPLACE "/" "_" output "${resource_path}")
+    add_custom_command(
+        OUTPUT "${compiled}/${output}.cpp"
+        COMMAND Qt6::qmlcachegen --bare --only-bytecode --resource-path "${resource_path}" -o "${compiled}/${output}.cpp"
+                "${file}"
+        DEPENDS "${file}" Qt6::qmlcachegen
+        VERBATIM)
+    list(APPEND compiled_sources "${compiled}/${output}.cpp")
+endforeach()
+file(CONFIGURE OUTPUT "${compiled}/templates.rsp" CONTENT "${resource_paths}")
+add_custom_command(
+    OUTPUT "${compiled}/compiled_templates_qmlcache_loader.cpp"
+    COMMAND Qt6::qmlcachegen --resource-name compiled_templates -o "${compiled}/compiled_templates_qmlcache_loader.cpp"
+            "@${compiled}/templates.rsp"
+    DEPENDS "${compiled}/templates.rsp" Qt6::qmlcachegen
+    VERBATIM)
+add_library(compiled_templates STATIC ${compiled_sources})
+# The generated code is Qt's, not ours.
+target_compile_options(compiled_templates PRIVATE -w)
+set_target_properties(compiled_templates PROPERTIES SKIP_PRECOMPILE_HEADERS ON DISABLE_PRECOMPILE_HEADERS ON)
+target_link_libraries(compiled_templates PRIVATE Qt6::Qml)
+target_link_libraries(engine PRIVATE compiled_templates)
+
 file(GLOB_RECURSE content CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/content/*")
 add_custom_command(
     OUTPUT "${CMAKE_BINARY_DIR}/baked.stamp"

@@ -20,6 +20,9 @@
 
 #include <random>
 
+/// Made by the build: it hands Qt the compiled templates.
+int qInitResources_compiled_templates();
+
 namespace engine {
 
 namespace {
@@ -56,7 +59,11 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless)
         throw std::runtime_error("there is no display; stellon-drive plays the game without one");
     }
     qputenv("QSG_RENDER_LOOP", "basic");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // The templates that ship with the app are compiled into it, and Qt uses those only while its disk cache is on.
+    // The cache on disk still points nowhere: it knows a template by its address and time stamp, and a copy kept
+    // there could outlive the bundle that held the template.
+    qputenv("QML_DISK_CACHE_PATH", "/dev/null/qmlcache");
+    qInitResources_compiled_templates();
     qInstallMessageHandler(OnQtMessage);
 
     static std::array<char, 14> name{"stellon-slots"};
