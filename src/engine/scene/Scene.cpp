@@ -7,6 +7,10 @@
 
 #include <QQuickWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -117,6 +121,11 @@ void frame::LoadRequestedScene()
     const std::string name = *std::exchange(g_requested, std::nullopt);
     g_root.Destroy();
     DestroyDoomedNodes();
+#ifdef __GLIBC__
+    // The old scene leaves free pages all through the heap, which glibc would otherwise keep for as long as the game
+    // runs: a reload would cost memory each time.
+    malloc_trim(0);
+#endif
     g_cameraSize = UNSCALED_CAMERA_SIZE;
     g_builders.at(name)();
 }
