@@ -1,3 +1,5 @@
+#include "game/lobby/topbar/TopBarHUD.h"
+#include "game/player/data/PlayerDataManager.h"
 #include "support/GameTest.h"
 #include "support/Soak.h"
 
@@ -18,10 +20,13 @@ TEST_P(Monkey, FindsNoCrashAndNoDeadEnd)
     std::set<std::string> seen;
     ASSERT_NO_THROW(seen = Game().Monkey(inputs)) << drive::Inspector::Describe();
     if (IsSoak() && isVeteran) {
-        EXPECT_THAT(seen,
-                    testing::IsSupersetOf({"SlotsHUD", "ShopOverlay", "TournamentLobby", "SweepstakesLobbyCarousel",
-                                           "LeaderboardsOverlay", "InboxOverlay", "DesignHomeOverlay",
-                                           "CollectionOverlay", "SettingsOverlay", "NewsFeedOverlay"}));
+        std::set<std::string> areas{
+            "SlotsHUD",     "ShopOverlay",       "TournamentLobby",   "SweepstakesLobbyCarousel", "LeaderboardsOverlay",
+            "InboxOverlay", "DesignHomeOverlay", "CollectionOverlay", "SettingsOverlay",          "NewsFeedOverlay"};
+        // A run that signs out goes on as a new guest, for whom the home is still locked.
+        if (PlayerDataManager::Instance()->Level() < TopBarHUD::DESIGN_HOME_LEVEL)
+            areas.erase("DesignHomeOverlay");
+        EXPECT_THAT(seen, testing::IsSupersetOf(areas));
     }
 }
 

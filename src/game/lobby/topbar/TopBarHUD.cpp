@@ -27,12 +27,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int DESIGN_HOME_LEVEL = 5;
-
-} // namespace
-
 void TopBarHUD::Awake()
 {
     m_entriesCounter = Attach<EntriesCounter>("m_entriesCounter");

@@ -21,6 +21,9 @@ enum class FurnitureType;
 /// open screens, and the way back from wherever the player is.
 class TopBarHUD final : public BaseOverlay<TopBarHUD> {
 public:
+    /// The level from which the home can be decorated.
+    static constexpr int DESIGN_HOME_LEVEL = 5;
+
     // Counters and badges
     void UpdateCoins(bool animate);
     void UpdateDiamonds();
