@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "drive/Inspector.h"
 #include "engine/host/Stage.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Web.h"
@@ -10,6 +11,8 @@
 #include "game/slots/hud/SlotsHUD.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/slots/Maths.h"
+
+#include <ctime>
 
 namespace bench {
 
@@ -35,20 +38,68 @@ void EnterTheMachine(drive::Driver& driver)
     driver.Settle();
 }
 
+/// The screens that show, back to front, without the machine's own.
+std::string ShownScreens()
+{
+    std::string names;
+    for (const engine::Node& screen : drive::Inspector::OpenScreens()) {
+        if (screen.Name() != "SlotsHUD" && screen.Name() != "TopBarHUD")
+            names += (names.empty() ? "" : " + ") + screen.Name();
+    }
+    return names.empty() ? "(the machine alone)" : names;
+}
+
+/// The processor time of the calling thread.
+Seconds ThreadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// On standard error, for each set of screens that showed: how many frames it had, their median, 90th percentile and
+/// slowest, and how many of them are slower than the 99th percentile of all. On a busy machine the wall clock also
+/// counts waits for other processes, so the main thread's processor time comes beside it.
+void PrintFramesByScreens(const std::vector<Seconds>& frames, const std::vector<Seconds>& work,
+                          const std::vector<std::string>& screens)
+{
+    std::map<std::string, std::pair<std::vector<Seconds>, std::vector<Seconds>>> bySet;
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        bySet[screens[frame]].first.push_back(frames[frame]);
+        bySet[screens[frame]].second.push_back(work[frame]);
+    }
+    const Seconds p99 = Percentile(frames, 0.99);
+    fmt::print(stderr, "frames | wall median p90 max | processor median p90 max (ms) | over p99 | screens\n");
+    for (const auto& [set, times] : bySet) {
+        const auto& [wall, processor] = times;
+        fmt::print(stderr, "{:6} | {:5.2f} {:5.2f} {:6.2f} | {:5.2f} {:5.2f} {:6.2f} | {:4} | {}\n", wall.size(),
+                   Percentile(wall, 0.5) / 1ms, Percentile(wall, 0.9) / 1ms, Percentile(wall, 1) / 1ms,
+                   Percentile(processor, 0.5) / 1ms, Percentile(processor, 0.9) / 1ms, Percentile(processor, 1) / 1ms,
+                   std::ranges::count_if(wall, [p99](Seconds time) { return time > p99; }), set);
+    }
+    fmt::print(stderr, "processor median {:.2f} ms, p99 {:.2f} ms\n", Percentile(work, 0.5) / 1ms,
+               Percentile(work, 0.99) / 1ms);
+}
+
 /// Logic and painting, of every frame. A frame in which the virtual clock stands still for the server counts too.
 std::vector<Seconds> AutoSpinFrames(drive::Driver& driver)
 {
-    std::vector<Seconds> frames;
+    std::vector<Seconds> frames, work;
+    std::vector<std::string> screens;
     driver.Play("hold SlotsHUD/m_spinButton 1.6");
     engine::Stage::Current().Render();
     while (frames.size() < FRAMES) {
+        const Seconds workStart = ThreadTime();
         frames.push_back(Time([&] {
             driver.Step();
             engine::Stage::Current().Render();
         }));
+        work.push_back(ThreadTime() - workStart);
+        screens.push_back(ShownScreens());
         if (frames.size() % 60 == 0)
             driver.AnswerPopup();
     }
+    PrintFramesByScreens(frames, work, screens);
     SlotsHUD::Instance()->OnClickStop();
     driver.Settle();
     return frames;

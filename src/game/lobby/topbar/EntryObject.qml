@@ -1,3 +1,4 @@
 import Kit
 
-Picture { width: 120; height: 120; sprite: "ticket" }
+// It is repainted in every frame of its flight.
+FlatPicture { width: 120; height: 120; sprite: "ticket" }
