@@ -40,7 +40,8 @@ TapArea {
                 GradientStop { position: 1; color: "#08ffffff" }
             }
         }
-        // Few buttons have all three parts, so each is only made when it is needed.
+        // Few buttons have a glyph or a sprite, so those are only made when needed. Nearly every one has a text, which
+        // costs less made in place than through a loader.
         Row {
             anchors.centerIn: parent
             spacing: button.size * 0.25
@@ -59,12 +60,13 @@ TapArea {
                 active: button.sprite
                 sourceComponent: Picture { sprite: button.sprite }
             }
-            Loader {
+            Label {
                 height: face.height
-                visible: active
                 width: Math.min(measure.advanceWidth + 4, face.width - button.size * (button.icon || button.sprite ? 2.4 : 0.8))
-                active: button.text
-                sourceComponent: Label { text: button.text; size: button.size; font.weight: Font.ExtraBold }
+                visible: button.text !== ""
+                text: button.text
+                size: button.size
+                font.weight: Font.ExtraBold
             }
         }
     }
