@@ -40,8 +40,7 @@ TapArea {
                 GradientStop { position: 1; color: "#08ffffff" }
             }
         }
-        // Few buttons have a glyph or a sprite, so those are only made when needed. Nearly every one has a text, which
-        // costs less made in place than through a loader.
+        // Few buttons have all three parts, so each is only made when it is needed.
         Row {
             anchors.centerIn: parent
             spacing: button.size * 0.25
@@ -60,13 +59,12 @@ TapArea {
                 active: button.sprite
                 sourceComponent: Picture { sprite: button.sprite }
             }
-            Label {
+            Loader {
                 height: face.height
+                visible: active
                 width: Math.min(measure.advanceWidth + 4, face.width - button.size * (button.icon || button.sprite ? 2.4 : 0.8))
-                visible: button.text !== ""
-                text: button.text
-                size: button.size
-                font.weight: Font.ExtraBold
+                active: button.text
+                sourceComponent: Label { text: button.text; size: button.size; font.weight: Font.ExtraBold }
             }
         }
     }
