@@ -41,6 +41,7 @@ Row {
         }
     }
 
+    anchors.fill: parent
     spacing: 28
 
     Booster { title: "2x EXP"; sprite: "store/booster_exp"; accent: "#8dff7a"; effect: "Level up twice as fast"; buttonName: "expBoosterButtons" }

@@ -11,6 +11,7 @@ Row {
         PrimaryButton { objectName: "buyBriefcase"; width: parent.width; size: 54 }
     }
 
+    anchors.fill: parent
     spacing: 28
 
     Briefcase { title: "BRONZE"; sprite: "store/case_bronze"; accent: Colors.metals[0]; contents: "Three prizes: furniture, collectibles or coins" }

@@ -61,8 +61,6 @@ void IAPItem::OnTapPurchase() const
 }
 
 ShopOverlay::ShopOverlay()
-    : m_gachaShop(Attach<GachaShop>("briefcaseParent")), m_boosterShop(Attach<BoosterShop>("boosterParent")),
-      m_vipShop(Attach<VIPShop>("vipParent", engine::Template::Named("VIPInfoPopUp").Instantiate(Root())))
 {
     for (std::size_t i = 0; i < m_toggles.size(); ++i) {
         m_toggles[i].OnClick(this, [this, i] {
@@ -99,18 +97,35 @@ void ShopOverlay::Initialize()
     const IAPManager::Products packs = CoinPacks();
     for (std::size_t i = 0; i < std::min(packs.size(), iapItems.size()); ++i)
         iapItems[i]->Initialize(packs[i]);
-    m_boosterShop->ShowPrices();
-    m_gachaShop->Init();
+}
+
+void ShopOverlay::MakePage(Tab tab)
+{
+    const engine::Node& page = m_pages.at(static_cast<std::size_t>(tab));
+    const auto make = [&page](std::string_view name) { return engine::Template::Named(name).Instantiate(page); };
+    if (tab == Tab::Briefcases && !m_gachaShop) {
+        m_gachaShop = make("GachaShop").Add<GachaShop>();
+        m_gachaShop->Init();
+    } else if (tab == Tab::Boosters && !m_boosterShop) {
+        m_boosterShop = make("BoosterShop").Add<BoosterShop>();
+        m_boosterShop->ShowPrices();
+        m_boosterShop->SetInteractable(m_interactable);
+    } else if (tab == Tab::Vip && !m_vipShop) {
+        m_vipShop = make("VIPShop").Add<VIPShop>(engine::Template::Named("VIPInfoPopUp").Instantiate(Root()));
+    }
 }
 
 void ShopOverlay::AdjustToggles()
 {
+    MakePage(m_tab);
     for (std::size_t i = 0; i < m_toggles.size(); ++i) {
         m_toggles[i].SetSelected(static_cast<Tab>(i) == m_tab);
         m_pages[i].SetActive(static_cast<Tab>(i) == m_tab);
     }
-    m_boosterShop->LockDiamondBoosters(PlayerDataManager::Instance()->Level() < DIAMOND_BOOSTER_LEVEL);
-    m_vipShop->OnToggleVIP();
+    if (m_boosterShop)
+        m_boosterShop->LockDiamondBoosters(PlayerDataManager::Instance()->Level() < DIAMOND_BOOSTER_LEVEL);
+    if (m_vipShop)
+        m_vipShop->OnToggleVIP();
 }
 
 void ShopOverlay::OnClickClose()
@@ -137,20 +152,23 @@ void ShopOverlay::ShowWarning(std::string_view message) const
     warningText.SetActive(true);
 }
 
-void ShopOverlay::SetInteractable(bool status) const
+void ShopOverlay::SetInteractable(bool status)
 {
     for (const engine::Button& toggle : m_toggles)
         toggle.SetInteractable(status);
     for (const IAPItem* item : iapItems)
         item->SetInteractable(status);
-    m_boosterShop->SetInteractable(status);
+    m_interactable = status;
+    if (m_boosterShop)
+        m_boosterShop->SetInteractable(status);
     claimBtn.SetInteractable(status);
     closeBtn.SetInteractable(status);
 }
 
 void ShopOverlay::DisableDiamondBoosters() const
 {
-    m_boosterShop->LockDiamondBoosters(true);
+    if (m_boosterShop)
+        m_boosterShop->LockDiamondBoosters(true);
 }
 
 } // namespace game

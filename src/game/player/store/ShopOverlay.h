@@ -46,7 +46,7 @@ public:
 
     void ShowWarning(std::string_view message) const;
     void HideWarning() const { warningText.SetActive(false); }
-    void SetInteractable(bool status) const;
+    void SetInteractable(bool status);
     void DisableDiamondBoosters() const;
 
     void CheckExpirationDate(bool /*isFirst*/) {}
@@ -60,6 +60,8 @@ private:
     enum class Tab { Coins, Briefcases, Boosters, Vip };
 
     void Initialize();
+    /// The coins' page is always there; the others are made when their tab is first chosen.
+    void MakePage(Tab tab);
 
     /// Both in the order of `Tab`.
     std::array<engine::Button, 4> m_toggles{Child("m_defaultToggle"), Child("m_briefCaseToggle"),
@@ -69,13 +71,14 @@ private:
     Tab m_tab = Tab::Coins;
 
     std::vector<IAPItem*> iapItems = AttachAll<IAPItem>("iapItems");
-    GachaShop* m_gachaShop;
-    BoosterShop* m_boosterShop;
-    VIPShop* m_vipShop;
+    GachaShop* m_gachaShop = nullptr;
+    BoosterShop* m_boosterShop = nullptr;
+    VIPShop* m_vipShop = nullptr;
     engine::Button claimBtn = Child("claimBtn").OnClick(this, &ShopOverlay::OnTapFreeCoinsAdvertisement);
     engine::Button closeBtn = Child("closeBtn").OnClick(this, &ShopOverlay::OnClickClose);
     engine::Text warningText = Child("warningText");
     bool isIAPInit = false;
+    bool m_interactable = true;
 };
 
 } // namespace game

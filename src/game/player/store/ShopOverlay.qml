@@ -56,9 +56,10 @@ Page {
                 }
             }
         }
-        GachaShop { objectName: "briefcaseParent"; anchors.fill: parent; visible: false }
-        BoosterShop { objectName: "boosterParent"; anchors.fill: parent; visible: false }
-        VIPShop { objectName: "vipParent"; anchors.fill: parent; visible: false }
+        // The other tabs' pages are made when they are first chosen.
+        Item { objectName: "briefcaseParent"; anchors.fill: parent; visible: false }
+        Item { objectName: "boosterParent"; anchors.fill: parent; visible: false }
+        Item { objectName: "vipParent"; anchors.fill: parent; visible: false }
     }
     Label { objectName: "warningText"; anchors.top: parent.bottom; width: parent.width; visible: false; size: Fonts.small; color: Colors.gold }
 }

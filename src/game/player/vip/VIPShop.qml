@@ -4,6 +4,8 @@ import QtQuick
 import Kit
 
 Item {
+    anchors.fill: parent
+
     Row {
         objectName: "offers"
         anchors.fill: parent
