@@ -58,7 +58,7 @@ void TopBarHUD::UpdateMode(bool /*updateEvent*/)
             EnableButtons(true);
         m_backButton.SetActive(mode != GameMode::Standby);
         HideFooter(false);
-        InboxOverlay::Instance()->PreloadInboxContents();
+        InboxOverlay::PreloadInboxContents();
     }
 
     UpdateSocialImage();
