@@ -36,7 +36,6 @@ constexpr int DESIGN_HOME_LEVEL = 5;
 void TopBarHUD::Awake()
 {
     m_entriesCounter = Attach<EntriesCounter>("m_entriesCounter");
-    m_backMenu = m_backMenuBar.Add<BackMenu>();
     m_themedrawer = Attach<ThemeDrawerOverlay>("m_themedrawer");
     m_freeCoinsButton = Attach<FreeCoinsButton>("m_freeCoinsButton");
 
@@ -210,6 +209,11 @@ void TopBarHUD::OnClickLeaderboard()
 void TopBarHUD::OnClickBackMenu()
 {
     Lobby::PlayTap();
+    if (!m_backMenu) {
+        m_backMenuBar = engine::Template::Named("BackMenu").Instantiate(Root());
+        m_backMenuBar.SetName("m_backMenuBar");
+        m_backMenu = m_backMenuBar.Add<BackMenu>();
+    }
     m_backMenu->OpenMenu();
 }
 

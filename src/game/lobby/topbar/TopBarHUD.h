@@ -140,7 +140,8 @@ private:
     engine::Button m_backButton = Child("m_backButton");
     engine::Button m_settingsButton = Child("m_settingsButton");
     std::vector<engine::Button> m_buttonsToDisable;
-    engine::Node m_backMenuBar = Child("m_backMenuBar");
+    /// Made when it is first opened.
+    engine::Node m_backMenuBar;
     BackMenu* m_backMenu = nullptr;
     engine::Node ThemeDrawer = Child("ThemeDrawer");
     ThemeDrawerOverlay* m_themedrawer = nullptr;

@@ -242,5 +242,4 @@ Overlay {
         Title { objectName: "m_rewardText"; x: 170; y: 74; width: 400; height: 92; size: 80 }
     }
     ThemeDrawerOverlay { objectName: "m_themedrawer" }
-    BackMenu { objectName: "m_backMenuBar" }
 }
