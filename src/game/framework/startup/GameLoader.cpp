@@ -21,13 +21,9 @@
 #include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/assets/UnpackedThemeStorage.h"
 #include "game/framework/audio/AudioManager.h"
-#include "game/framework/dialogs/ConfirmationOverlay.h"
-#include "game/framework/dialogs/PromptOverlay.h"
-#include "game/framework/dialogs/PromptQuestionOverlay.h"
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/framework/startup/ProgressLoadingOverlay.h"
 #include "game/framework/util/Utilities.h"
-#include "game/lobby/settings/RateOverlay.h"
 #include "game/player/adverts/AdsManager.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/player/store/IAPManager.h"
@@ -109,12 +105,7 @@ void GameLoader::CreateManagers()
     // A run that was killed inside a tournament has left the flag set.
     Profile::SetOnTournament(0);
     StellonsImagesDataManager::Create();
-
-    RateOverlay::Create();
-
-    PromptOverlay::Create();
-    PromptQuestionOverlay::Create();
-    ConfirmationOverlay::Create();
+    // The dialogs are made when they are first opened, so that they do not hold the lobby up.
 }
 
 std::string GameLoader::RememberedAuthLevel()

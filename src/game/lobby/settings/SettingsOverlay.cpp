@@ -106,7 +106,7 @@ void SettingsOverlay::OnClickClose()
     Close();
 }
 
-void SettingsOverlay::LoadCurrentSettings() const
+void SettingsOverlay::LoadCurrentSettings()
 {
     PlayerDataManager* player = PlayerDataManager::Instance();
     player->EnableNotification(player->isNotificationEnable());

@@ -9,8 +9,8 @@ class SettingsOverlay final : public BaseGameBundleOverlay<SettingsOverlay> {
 public:
     void Open() override;
     void OnClickClose();
-    /// Applies the stored switches at the start of the game.
-    void LoadCurrentSettings() const;
+    /// Applies the stored switches at the start of the game. It needs no screen.
+    static void LoadCurrentSettings();
 
     void ToggleBackgroundSounds(bool on) const;
     void ToggleSoundEffects(bool on) const;

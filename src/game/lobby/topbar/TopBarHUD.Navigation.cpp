@@ -58,7 +58,7 @@ void TopBarHUD::UpdateMode(bool /*updateEvent*/)
             EnableButtons(true);
         m_backButton.SetActive(mode != GameMode::Standby);
         HideFooter(false);
-        InboxOverlay::Instance()->PreloadInboxContents();
+        InboxOverlay::PreloadInboxContents();
     }
 
     UpdateSocialImage();
@@ -193,24 +193,24 @@ void TopBarHUD::OnClickFavorites()
     SaveGameMode();
     if (Profile::GetGameMode() != GameMode::Standby && !MainMenuOverlay::IfOpen())
         MainMenuOverlay::Instance()->Open();
-    m_themedrawer->OnClickOpenFavorites();
+    Drawer()->OnClickOpenFavorites();
     SetActiveDrawer(false);
 }
 
 void TopBarHUD::OnClickOpenSlots()
 {
-    m_themedrawer->OnClickDrawerSlots();
+    Drawer()->OnClickDrawerSlots();
 }
 
 void TopBarHUD::OnClickFavoritesDrawer()
 {
-    m_themedrawer->OnClickOpenFavorites();
+    Drawer()->OnClickOpenFavorites();
 }
 
 void TopBarHUD::OnClickClassicSlots()
 {
     MainMenuOverlay::Instance()->Close();
-    m_themedrawer->NewsRedirectToClassicSlots();
+    Drawer()->NewsRedirectToClassicSlots();
 }
 
 void TopBarHUD::SetActiveDrawer(bool /*flag*/)
@@ -220,7 +220,7 @@ void TopBarHUD::SetActiveDrawer(bool /*flag*/)
 
 bool TopBarHUD::GetDrawerActive() const
 {
-    return m_themedrawer->IsOpen();
+    return m_themedrawer && m_themedrawer->IsOpen();
 }
 
 } // namespace game

@@ -30,8 +30,6 @@ namespace game {
 void TopBarHUD::Awake()
 {
     m_entriesCounter = Attach<EntriesCounter>("m_entriesCounter");
-    m_backMenu = m_backMenuBar.Add<BackMenu>();
-    m_themedrawer = Attach<ThemeDrawerOverlay>("m_themedrawer");
     m_freeCoinsButton = Attach<FreeCoinsButton>("m_freeCoinsButton");
 
     m_flyInLayer = engine::Template::Named("FlyInLayer").Instantiate(AppRoot());
@@ -204,7 +202,29 @@ void TopBarHUD::OnClickLeaderboard()
 void TopBarHUD::OnClickBackMenu()
 {
     Lobby::PlayTap();
-    m_backMenu->OpenMenu();
+    Menu()->OpenMenu();
+}
+
+ThemeDrawerOverlay* TopBarHUD::Drawer()
+{
+    if (!m_themedrawer) {
+        const engine::Node drawer = engine::Template::Named("ThemeDrawerOverlay").Instantiate(Root());
+        drawer.SetName("m_themedrawer");
+        ThemeDrawer = drawer.Child("ThemeDrawer");
+        m_themedrawer = drawer.Add<ThemeDrawerOverlay>();
+    }
+    return m_themedrawer;
+}
+
+BackMenu* TopBarHUD::Menu()
+{
+    if (!m_backMenu) {
+        Drawer();
+        m_backMenuBar = engine::Template::Named("BackMenu").Instantiate(Root());
+        m_backMenuBar.SetName("m_backMenuBar");
+        m_backMenu = m_backMenuBar.Add<BackMenu>();
+    }
+    return m_backMenu;
 }
 
 void TopBarHUD::ComingSoon()

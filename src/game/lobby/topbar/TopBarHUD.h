@@ -119,6 +119,9 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void BindButtons();
+    /// The drawer and the menu are made when they are first needed, in the order in which they stack.
+    ThemeDrawerOverlay* Drawer();
+    BackMenu* Menu();
     void SubscribeToPlayer();
     void ShowCoins(std::uint64_t coins);
     Routine MoveExperienceBar();
@@ -143,9 +146,9 @@ private:
     engine::Button m_backButton = Child("m_backButton");
     engine::Button m_settingsButton = Child("m_settingsButton");
     std::vector<engine::Button> m_buttonsToDisable;
-    engine::Node m_backMenuBar = Child("m_backMenuBar");
+    engine::Node m_backMenuBar;
     BackMenu* m_backMenu = nullptr;
-    engine::Node ThemeDrawer = Child("ThemeDrawer");
+    engine::Node ThemeDrawer;
     ThemeDrawerOverlay* m_themedrawer = nullptr;
     GameMode m_prevMode = GameMode::Standby;
 

@@ -241,6 +241,4 @@ Overlay {
         Label { objectName: "m_rewardTitle"; x: 170; y: 26; width: 400; height: 54; size: Fonts.small }
         Title { objectName: "m_rewardText"; x: 170; y: 74; width: 400; height: 92; size: 80 }
     }
-    ThemeDrawerOverlay { objectName: "m_themedrawer" }
-    BackMenu { objectName: "m_backMenuBar" }
 }

@@ -45,7 +45,7 @@ Routine PlayerDataManager::StartGame()
     if (std::exchange(TutorialOpened, false))
         co_return LoadingOverlay::Instance()->Close();
 
-    SettingsOverlay::Instance()->LoadCurrentSettings();
+    SettingsOverlay::LoadCurrentSettings();
     IAPManager::Instance()->Init();
     AvatarManager::Instance()->LoadAllAvatars();
     AdsManager::Instance()->Init();

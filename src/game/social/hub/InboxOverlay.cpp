@@ -61,7 +61,7 @@ void InboxOverlay::Close()
     EventManager::Instance()->Record_Player_CloseSocial(NameOf(currentEnum));
 }
 
-void InboxOverlay::PreloadInboxContents() const
+void InboxOverlay::PreloadInboxContents()
 {
     if (TopBarHUD* topBar = TopBarHUD::Exist())
         InboxItems::LoadUnreadGiftCount(*topBar);

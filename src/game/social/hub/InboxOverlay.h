@@ -21,8 +21,8 @@ public:
 
     void Open() override;
     void Close() override;
-    /// Counts on the top bar, so that it works while the hub is hidden.
-    void PreloadInboxContents() const;
+    /// Counts on the top bar, so that it works while the hub does not exist.
+    static void PreloadInboxContents();
 
     void InboxToggle(bool isOn) { Toggle(InboxEnum::INBOX_TAB, isOn); }
     void SendGiftToggle(bool isOn) { Toggle(InboxEnum::SEND_TAB, isOn); }
