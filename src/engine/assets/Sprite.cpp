@@ -44,16 +44,29 @@ QImage Multiplied(QImage image, const QColor& tint)
     return image;
 }
 
-/// Told the format, Qt does not load all its image plug-ins to ask each.
-QByteArray FormatHint(const QByteArray& bytes)
+/// The format that the first bytes show, or none.
+QByteArray FormatOf(const QByteArray& bytes)
 {
-    return bytes.startsWith("\x89PNG") ? "png" : "jpeg";
+    if (bytes.startsWith("\x89PNG"))
+        return "png";
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    return bytes.startsWith("GIF8") ? "gif" : "";
+}
+
+/// Told the format and not to guess, Qt does not load all its image plug-ins to ask each before its own readers.
+void Tell(QImageReader& reader, const QByteArray& bytes)
+{
+    const QByteArray format = FormatOf(bytes);
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(format.isEmpty());
 }
 
 QImage Read(QByteArray bytes, QSize size)
 {
     QBuffer file(&bytes);
-    QImageReader reader(&file, FormatHint(bytes));
+    QImageReader reader(&file);
+    Tell(reader, bytes);
     // A JPEG is quicker to decode small, and an outsize picture is never to be in memory whole.
     if (const QSize whole = reader.size();
         size.width() < whole.width() && (reader.format() == "jpeg" || whole.boundedTo(LARGEST_PICTURE) != whole))
@@ -64,7 +77,9 @@ QImage Read(QByteArray bytes, QSize size)
 SpritePixels OpenBytes(QByteArray bytes)
 {
     QBuffer file(&bytes);
-    QSize size = QImageReader(&file, FormatHint(bytes)).size();
+    QImageReader reader(&file);
+    Tell(reader, bytes);
+    QSize size = reader.size();
     if (size.boundedTo(LARGEST_PICTURE) != size)
         size = size.scaled(LARGEST_PICTURE, Qt::KeepAspectRatio).expandedTo({1, 1});
     return {size, [bytes](QSize wanted) { return Read(bytes, wanted); }};
