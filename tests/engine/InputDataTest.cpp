@@ -1,8 +1,11 @@
 #include "engine/assets/Bundle.h"
+#include "engine/assets/Packs.h"
 #include "engine/host/Frame.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
+
+#include <QResource>
 
 namespace engine {
 namespace {
@@ -74,6 +77,23 @@ TEST_F(Stored, OnlyTheBundleThatTheAppWasBuiltWithIsCached)
     Files::Write(m_folder.Path() / "bundles/52/manager", altered + "x");
     EXPECT_FALSE(Bundle::IsCached("manager", 52));
     EXPECT_FALSE(Bundle::FromCache("manager", 52));
+}
+
+TEST_F(Stored, APackGivesBackPagesThatItReadsAgainAndNothingElse)
+{
+    const Bundle bundle =
+        Bundle::Store("manager", 52, Files::Read(Files::AssetFolder() / "assetbundles/android/manager").value());
+    ASSERT_TRUE(bundle);
+    const QResource sofa(":/bundles/manager/Assets/_Casino/Art/Menus/DesignHome/Furnitures/Sofa/Modern_Sofa.png");
+    const auto bytes = [&sofa] { return std::string(reinterpret_cast<const char*>(sofa.data()), sofa.size()); };
+    const std::string before = bytes();
+    ASSERT_GT(before.size(), 16'384U);
+    packs::ReleasePages(sofa.data(), before.size());
+    EXPECT_EQ(bytes(), before);
+
+    std::vector<char> heap(1 << 20, 'x');
+    packs::ReleasePages(heap.data(), heap.size());
+    EXPECT_EQ(std::ranges::count(heap, 'x'), std::ssize(heap));
 }
 
 TEST_F(Stored, AnAddressCannotReadALocalFile)

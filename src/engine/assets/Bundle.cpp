@@ -1,5 +1,6 @@
 #include "engine/assets/Bundle.h"
 
+#include "engine/assets/Packs.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Frame.h"
@@ -21,16 +22,16 @@ namespace engine {
 namespace fs = std::filesystem;
 
 struct Bundle::Mount {
-    Mount(QString bundleFile, QString mountPoint) : file(std::move(bundleFile)), root(std::move(mountPoint))
+    Mount(fs::path bundleFile, std::string mountPoint) : file(std::move(bundleFile)), root(std::move(mountPoint))
     {
-        QResource::registerResource(file, root);
+        packs::Mount({{file, root}});
     }
     Mount(const Mount&) = delete;
     Mount& operator=(const Mount&) = delete;
-    ~Mount() { QResource::unregisterResource(file, root); }
+    ~Mount() { packs::Unmount(file, root); }
 
-    QString file;
-    QString root;
+    fs::path file;
+    std::string root;
 };
 
 namespace {
@@ -120,8 +121,7 @@ Bundle Bundle::FromCache(std::string_view name, int version)
     auto& mount = mounts[std::string(name)];
     bundle.m_mount = mount.lock();
     if (!bundle.m_mount)
-        mount = bundle.m_mount =
-            std::make_shared<Mount>(ToQt(CacheFile(name, version).string()), "/bundles/" + ToQt(name));
+        mount = bundle.m_mount = std::make_shared<Mount>(CacheFile(name, version), fmt::format("/bundles/{}", name));
     return bundle;
 }
 
@@ -135,7 +135,7 @@ std::string Bundle::FindFile(std::string_view path, std::string_view ending) con
 {
     if (!m_mount)
         return {};
-    std::string file = fmt::format(":{}/{}.{}", m_mount->root.toStdString(), path, ending);
+    std::string file = fmt::format(":{}/{}.{}", m_mount->root, path, ending);
     return QFile::exists(ToQt(file)) ? file : std::string();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/Sprite.h"
 
+#include "engine/assets/Packs.h"
 #include "engine/assets/SpriteProvider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -87,11 +88,21 @@ SpritePixels OpenBytes(QByteArray bytes)
 
 SpritePixels OpenFile(const QString& path)
 {
-    QByteArray bytes = QResource(path).uncompressedData();
+    const QResource resource(path);
+    QByteArray bytes = resource.uncompressedData();
+    const std::span stored(resource.data(), static_cast<std::size_t>(resource.size()));
     // A bundle may be unloaded before its picture is decoded.
     if (path.startsWith(":/bundles/"))
         bytes.detach();
-    return OpenBytes(std::move(bytes));
+    if (bytes.constData() != reinterpret_cast<const char*>(stored.data()))
+        packs::ReleasePages(stored.data(), stored.size());
+    SpritePixels pixels = OpenBytes(bytes);
+    // Decoded, the picture is not read from its pack again for a long while.
+    return {pixels.size, [decode = std::move(pixels.decode), stored](QSize wanted) {
+                QImage image = decode(wanted);
+                packs::ReleasePages(stored.data(), stored.size());
+                return image;
+            }};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/Audio.h"
 
+#include "engine/assets/Packs.h"
 #include "engine/core/Log.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Qt.h"
@@ -153,9 +154,12 @@ void AudioSource::Start(const AudioClip& clip, bool looping)
         return;
 
     AudioClip::Data& data = *clip.m_data;
-    if (!data.chunk)
+    if (!data.chunk) {
         data.chunk.reset(
             Sdl().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(data.wav.data(), static_cast<int>(data.wav.size())), 1));
+        // The chunk is a converted copy.
+        packs::ReleasePages(data.wav.data(), data.wav.size());
+    }
     const int channel = Sdl().Mix_GroupAvailable(-1);
     if (!data.chunk || channel < 0)
         return;

@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 
+#include "engine/assets/Packs.h"
 #include "engine/core/Log.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Qt.h"
@@ -78,9 +79,10 @@ void frame::UseDataFolder(const fs::path& folder)
 void frame::MountAssets(const fs::path& folder)
 {
     g_assetFolder = folder.lexically_normal();
-    const QFileInfoList packs = QDir(g_assetFolder / "app").entryInfoList({"*.rcc"});
-    const auto mount = [](const QFileInfo& pack) { return QResource::registerResource(pack.filePath()); };
-    if (packs.isEmpty() || !std::ranges::all_of(packs, mount))
+    std::vector<std::pair<fs::path, std::string>> found;
+    for (const QFileInfo& pack : QDir(g_assetFolder / "app").entryInfoList({"*.rcc"}))
+        found.emplace_back(pack.filePath().toStdString(), "");
+    if (found.empty() || !packs::Mount(found))
         throw std::runtime_error(
             fmt::format("{}: the game's own files are missing or damaged", g_assetFolder.string()));
 }
