@@ -1,16 +1,23 @@
 import QtQuick
 
 // Slowly turning rays behind a prize.
-Picture {
+Item {
     id: rays
 
     anchors.centerIn: parent
     width: 1100
     height: width
     z: -1
-    sprite: "rays"
-    // It is soft already, and smoothing is what costs the software renderer most.
-    smooth: GraphicsInfo.api !== GraphicsInfo.Software
+    // The rays are a disc, so the corners of the turned picture are empty. Held to the square that does not turn, the
+    // software renderer repaints only that square in each frame, and not the larger box around the turned one.
+    clip: true
 
-    RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: rays.visible }
+    Picture {
+        anchors.fill: parent
+        sprite: "rays"
+        // It is soft already, and smoothing is what costs the software renderer most.
+        smooth: GraphicsInfo.api !== GraphicsInfo.Software
+
+        RotationAnimation on rotation { from: 0; to: 360; duration: 24000; loops: Animation.Infinite; running: rays.visible }
+    }
 }

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 
-// Stars that twinkle over its parent.
+// Stars that twinkle over its parent. They are flat pictures, since they are scaled in every frame.
 Item {
     id: sparkles
 
@@ -13,7 +13,7 @@ Item {
     Repeater {
         model: sparkles.count
 
-        Picture {
+        FlatPicture {
             id: star
 
             required property int index
