@@ -85,6 +85,8 @@ private:
     void EnterMode(DesignHomeMode mode);
     static void CountTap(const char* preference, const std::string& buttonName);
     bool MayShare() const;
+    /// Shows the help of that template, made the first time.
+    void ShowHelp(engine::Node& help, std::string_view name);
     std::string CaptureRoom();
 
     DesignHomeLoungeFooter* m_loungeFooter = Attach<DesignHomeLoungeFooter>("m_loungeFooter");
@@ -96,8 +98,10 @@ private:
     engine::Node roomScreen = Child("roomScreen");
     FurnitureViews m_furnitures = AttachFurnitureViews(roomScreen);
     std::map<FurnitureClass, DesignHomeNodeButton*> m_nodeButtons;
-    engine::Node designHomeInfo = Child("designHomeInfo");
-    engine::Node furnitureInfo = Child("furnitureInfo");
+    /// Each help is made when it is first asked for.
+    engine::Node m_helpPlace = Child("m_helpPlace");
+    engine::Node designHomeInfo;
+    engine::Node furnitureInfo;
     engine::Text catalogueText = Child("catalogueText");
     engine::Node watermark = Child("watermark");
     std::vector<engine::Button> shareBtn = Children<engine::Button>("shareBtn");
