@@ -273,8 +273,10 @@ void DesignHomeOverlay::SetAllNodesActive(bool shown) const
         node->SetActive(shown);
 }
 
-void DesignHomeOverlay::OpenInfo(const DesignHomeDecorateItem& item) const
+void DesignHomeOverlay::OpenInfo(const DesignHomeDecorateItem& item)
 {
+    if (!m_infoScreen)
+        m_infoScreen = engine::Instantiate<game::DesignHomeInfo>(m_dialogPlace);
     m_infoScreen->Open(item.GetFurnitureType(), item.GetFurnitureClass());
 }
 
@@ -293,7 +295,7 @@ void DesignHomeOverlay::OnClickInfoFurniture()
 void DesignHomeOverlay::ShowHelp(engine::Node& help, std::string_view name)
 {
     if (!help) {
-        help = engine::Template::Named(name).Instantiate(m_helpPlace);
+        help = engine::Template::Named(name).Instantiate(m_dialogPlace);
         help.Child("m_btnCloseHelp").OnClick(this, &DesignHomeOverlay::OnClickCloseInfo);
     }
     TopBarHUD::Instance()->HideHeader(true);

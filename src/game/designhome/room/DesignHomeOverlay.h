@@ -53,7 +53,7 @@ public:
     void SetAllNodesActive(bool shown) const;
 
     // The panels
-    void OpenInfo(const DesignHomeDecorateItem& item) const;
+    void OpenInfo(const DesignHomeDecorateItem& item);
     void OnClickInfoDesignHome();
     void OnClickInfoFurniture();
     void OnClickCloseInfo();
@@ -63,7 +63,7 @@ public:
 
     // For the back key
     engine::Node DecorateFooter() const { return m_decorateFooter->Root(); }
-    engine::Node InfoScreen() const { return m_infoScreen->Root(); }
+    engine::Node InfoScreen() const { return m_infoScreen ? m_infoScreen->Root() : engine::Node(); }
     DesignHomeReward* RewardScreen() const { return m_rewardScreen; }
     const FurnitureViews& Furnitures() const { return m_furnitures; }
     engine::Node DesignHomeInfo() const { return designHomeInfo; }
@@ -93,13 +93,13 @@ private:
     DesignHomeDecorateFooter* m_decorateFooter = Attach<DesignHomeDecorateFooter>("m_decorateFooter");
     DesignHomeHistoryFooter* m_historyFooter = Attach<DesignHomeHistoryFooter>("m_historyFooter");
     DesignHomeHistoryFooter* catalogueFooter = Attach<DesignHomeHistoryFooter>("catalogueFooter");
-    game::DesignHomeInfo* m_infoScreen = Attach<game::DesignHomeInfo>("m_infoScreen");
     DesignHomeReward* m_rewardScreen = Attach<DesignHomeReward>("m_rewardScreen");
     engine::Node roomScreen = Child("roomScreen");
     FurnitureViews m_furnitures = AttachFurnitureViews(roomScreen);
     std::map<FurnitureClass, DesignHomeNodeButton*> m_nodeButtons;
-    /// Each help is made when it is first asked for.
-    engine::Node m_helpPlace = Child("m_helpPlace");
+    /// Each dialog is made when it is first asked for.
+    engine::Node m_dialogPlace = Child("m_dialogPlace");
+    game::DesignHomeInfo* m_infoScreen = nullptr;
     engine::Node designHomeInfo;
     engine::Node furnitureInfo;
     engine::Text catalogueText = Child("catalogueText");

@@ -141,16 +141,6 @@ Overlay {
         }
         HostSpeech { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: layout.roomWidth; textName: "m_comment"; hint: "Tap to continue" }
     }
-    Dialog {
-        objectName: "m_infoScreen"
-        visible: false
-        titleName: "m_name"
-        closeName: "m_btnClose"
-        spacing: 30
-
-        Picture { objectName: "m_furnitureImage"; width: parent.width; height: 380 }
-        DialogMessage { objectName: "m_description" }
-    }
-    // The helps are made here when they are first asked for.
-    Item { objectName: "m_helpPlace"; anchors.fill: parent; z: Layers.popup }
+    // The dialogs are made here when they are first asked for.
+    Item { objectName: "m_dialogPlace"; anchors.fill: parent; z: Layers.popup }
 }
