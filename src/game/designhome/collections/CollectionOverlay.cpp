@@ -95,9 +95,11 @@ void CollectionOverlay::Open()
     while (collections.size() < ROWS_IN_SIGHT && MakeRow()) {
     }
     BaseGameBundleOverlay::Open();
-    // Making every row at once held the opening up for several frames' worth, for rows that are out of sight.
+    // Making every row at once held the opening up for several frames' worth, for rows that are out of sight. They
+    // wait until the screen has first been painted, so that its first frame carries none of them either.
     m_makingRows.Stop();
     m_makingRows = StartRoutine([this]() -> Routine {
+        co_await NextFrame();
         do
             co_await NextFrame();
         while (MakeRow());

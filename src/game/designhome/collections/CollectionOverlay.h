@@ -37,7 +37,8 @@ private:
     CollectiblesType m_collectibleType{};
 };
 
-/// The collections screen. Its rows are made in their places: those in sight as it opens, the others one a frame after.
+/// The collections screen. Its rows are made in their places: those in sight as it opens, the others one a frame once
+/// it has shown.
 class CollectionOverlay final : public BaseGameBundleOverlay<CollectionOverlay> {
 public:
     void Open() override;
