@@ -72,7 +72,12 @@ void MeasureScreens()
     // Screens that appear in one frame, as those of a scene do, share these two frames: they are one opening.
     // On a busy machine the wall clock also counts waits for other processes; the main thread's processor time shows
     // the work alone, on standard error beside it.
-    std::map<std::string, std::pair<Seconds, Seconds>> costs;
+    struct Cost {
+        Seconds wall, processor;
+        // The processor time of each of the two frames, the slower time's.
+        Seconds appearing, painting;
+    };
+    std::map<std::string, Cost> costs;
     std::vector<engine::Node> known = drive::Inspector::OpenScreens();
     std::string appeared;
     Seconds lastFrame{}, lastWork{};
@@ -83,9 +88,10 @@ void MeasureScreens()
         const Seconds frame = std::chrono::steady_clock::now() - frameStart;
         const Seconds work = ThreadTime() - workStart;
         if (const std::string opening = std::exchange(appeared, {}); !opening.empty()) {
-            auto& [wall, processor] = costs[opening];
-            wall = std::max(wall, lastFrame + frame);
-            processor = std::max(processor, lastWork + work);
+            Cost& cost = costs[opening];
+            cost.wall = std::max(cost.wall, lastFrame + frame);
+            if (lastWork + work > cost.processor)
+                cost = {cost.wall, lastWork + work, lastWork, work};
         }
         const std::vector<engine::Node> before = std::exchange(known, drive::Inspector::OpenScreens());
         for (const engine::Node& screen : known) {
@@ -102,8 +108,9 @@ void MeasureScreens()
 
     Seconds slowest{};
     for (const auto& [screen, each] : costs) {
-        slowest = std::max(slowest, each.first);
-        fmt::print(stderr, "{:6.1f} ms ({:5.1f} ms of processor)  {}\n", each.first / 1ms, each.second / 1ms, screen);
+        slowest = std::max(slowest, each.wall);
+        fmt::print(stderr, "{:6.1f} ms ({:5.1f} ms of processor: {:5.1f} appearing, {:5.1f} first painted)  {}\n",
+                   each.wall / 1ms, each.processor / 1ms, each.appearing / 1ms, each.painting / 1ms, screen);
     }
     Print("screen_open_ratio", slowest / floor);
 }

@@ -123,7 +123,8 @@ TEST_F(DesignHome, TextsThatDoNotParseLeaveTheStoresAsTheyWere)
     Answer("category=collections",
            R"({"status": true, "collectibles": "{\"4\": {\"0\": \"3\"}}", "configData": {"reward": [{"cur3": 7}]}})");
     TopBarHUD::Instance()->OnClickCollections();
-    Play("until CollectionOverlay\nexpect CollectionOverlay/m_RewardText[0] 7\nexpect "
+    // The rows out of sight are made in the frames after the screen appears.
+    Play("until CollectionOverlay/m_RewardText[5]\nexpect CollectionOverlay/m_RewardText[0] 7\nexpect "
          "CollectionOverlay/m_RewardText[5] 5M");
     EXPECT_EQ(CollectiblesManager::Instance()->GetCollectible(CollectiblesType::Stones, 0), 3);
 }

@@ -7,8 +7,7 @@ Card {
 
     property alias title: heading.text
 
-    width: parent ? parent.width : 0
-    height: 400
+    anchors.fill: parent
     highlighted: claim.interactable
 
     Title { id: heading; x: 40; y: 14; size: Fonts.large }

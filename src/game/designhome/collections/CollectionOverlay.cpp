@@ -11,6 +11,13 @@
 
 namespace game {
 
+namespace {
+
+/// The page shows two rows and a half at any shape of the screen.
+constexpr std::size_t ROWS_IN_SIGHT = 3;
+
+} // namespace
+
 void CollectionItem::Init(CollectiblesType type, int index)
 {
     m_collectibleType = type;
@@ -85,7 +92,18 @@ void CollectionItemHandler::AddCollectibles() const
 void CollectionOverlay::Open()
 {
     Init();
+    while (collections.size() < ROWS_IN_SIGHT && MakeRow()) {
+    }
     BaseGameBundleOverlay::Open();
+    // Making every row at once held the opening up for several frames' worth, for rows that are out of sight. They
+    // wait until the screen has first been painted, so that its first frame carries none of them either.
+    m_makingRows.Stop();
+    m_makingRows = StartRoutine([this]() -> Routine {
+        co_await NextFrame();
+        do
+            co_await NextFrame();
+        while (MakeRow());
+    });
     EventManager::Instance()->Record_Player_OpenCollection();
 }
 
@@ -100,6 +118,16 @@ void CollectionOverlay::Init() const
 {
     for (int index = 0; CollectionItemHandler * row : collections)
         row->Init(static_cast<CollectiblesType>(index++));
+}
+
+bool CollectionOverlay::MakeRow()
+{
+    if (collections.size() >= m_places.size())
+        return false;
+    const engine::Node row = engine::Template::Named("CollectionItemHandler").Instantiate(m_places[collections.size()]);
+    collections.push_back(row.Add<CollectionItemHandler>());
+    collections.back()->Init(static_cast<CollectiblesType>(collections.size() - 1));
+    return true;
 }
 
 } // namespace game

@@ -37,15 +37,22 @@ private:
     CollectiblesType m_collectibleType{};
 };
 
-/// The collections screen.
+/// The collections screen. Its rows are made in their places: those in sight as it opens, the others one a frame once
+/// it has shown.
 class CollectionOverlay final : public BaseGameBundleOverlay<CollectionOverlay> {
 public:
     void Open() override;
     void Close() override;
+    /// Shows the counts again in the rows made so far; those made later show them as they are made.
     void Init() const;
 
 private:
-    std::vector<CollectionItemHandler*> collections = AttachAll<CollectionItemHandler>("collections");
+    /// Makes the row of the next empty place; false when there is none.
+    bool MakeRow();
+
+    std::vector<engine::Node> m_places = Children("collections");
+    std::vector<CollectionItemHandler*> collections;
+    engine::RoutineHandle m_makingRows;
     engine::Button m_btnClose = Child("m_btnClose").OnClick(this, &CollectionOverlay::Close);
 };
 

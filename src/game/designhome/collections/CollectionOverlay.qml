@@ -8,6 +8,7 @@ Page {
     ScrollList {
         anchors { fill: parent; topMargin: hint.height + 16 }
 
-        Repeater { model: 10; CollectionItemHandler { objectName: "collections" } }
+        // The places of the rows, which code fills.
+        Repeater { model: 10; Item { objectName: "collections"; width: parent ? parent.width : 0; height: 400 } }
     }
 }

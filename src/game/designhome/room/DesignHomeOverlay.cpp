@@ -53,7 +53,6 @@ void DesignHomeOverlay::Awake()
              {"m_btnBack", &DesignHomeOverlay::OnTapBackButton},
              {"m_btnHelp", &DesignHomeOverlay::OnClickInfoDesignHome},
              {"m_btnFurnitureHelp", &DesignHomeOverlay::OnClickInfoFurniture},
-             {"m_btnCloseHelp", &DesignHomeOverlay::OnClickCloseInfo},
              {"shareBtn", &DesignHomeOverlay::UpdateShareButtonCount},
          }) {
         for (const engine::Node& button : Children(name))
@@ -274,23 +273,33 @@ void DesignHomeOverlay::SetAllNodesActive(bool shown) const
         node->SetActive(shown);
 }
 
-void DesignHomeOverlay::OpenInfo(const DesignHomeDecorateItem& item) const
+void DesignHomeOverlay::OpenInfo(const DesignHomeDecorateItem& item)
 {
+    if (!m_infoScreen)
+        m_infoScreen = engine::Instantiate<game::DesignHomeInfo>(m_dialogPlace);
     m_infoScreen->Open(item.GetFurnitureType(), item.GetFurnitureClass());
 }
 
 void DesignHomeOverlay::OnClickInfoDesignHome()
 {
-    TopBarHUD::Instance()->HideHeader(true);
-    designHomeInfo.SetActive(true);
+    ShowHelp(designHomeInfo, "DesignHomeHelp");
     CountTap("InfoButtonCount", "infoButton");
 }
 
 void DesignHomeOverlay::OnClickInfoFurniture()
 {
-    TopBarHUD::Instance()->HideHeader(true);
-    furnitureInfo.SetActive(true);
+    ShowHelp(furnitureInfo, "FurnitureHelp");
     CountTap("FurnitureButtonCount", "furnitureButton");
+}
+
+void DesignHomeOverlay::ShowHelp(engine::Node& help, std::string_view name)
+{
+    if (!help) {
+        help = engine::Template::Named(name).Instantiate(m_dialogPlace);
+        help.Child("m_btnCloseHelp").OnClick(this, &DesignHomeOverlay::OnClickCloseInfo);
+    }
+    TopBarHUD::Instance()->HideHeader(true);
+    help.SetActive(true);
 }
 
 void DesignHomeOverlay::OnClickCloseInfo()

@@ -53,7 +53,7 @@ public:
     void SetAllNodesActive(bool shown) const;
 
     // The panels
-    void OpenInfo(const DesignHomeDecorateItem& item) const;
+    void OpenInfo(const DesignHomeDecorateItem& item);
     void OnClickInfoDesignHome();
     void OnClickInfoFurniture();
     void OnClickCloseInfo();
@@ -63,7 +63,7 @@ public:
 
     // For the back key
     engine::Node DecorateFooter() const { return m_decorateFooter->Root(); }
-    engine::Node InfoScreen() const { return m_infoScreen->Root(); }
+    engine::Node InfoScreen() const { return m_infoScreen ? m_infoScreen->Root() : engine::Node(); }
     DesignHomeReward* RewardScreen() const { return m_rewardScreen; }
     const FurnitureViews& Furnitures() const { return m_furnitures; }
     engine::Node DesignHomeInfo() const { return designHomeInfo; }
@@ -85,19 +85,23 @@ private:
     void EnterMode(DesignHomeMode mode);
     static void CountTap(const char* preference, const std::string& buttonName);
     bool MayShare() const;
+    /// Shows the help of that template, made the first time.
+    void ShowHelp(engine::Node& help, std::string_view name);
     std::string CaptureRoom();
 
     DesignHomeLoungeFooter* m_loungeFooter = Attach<DesignHomeLoungeFooter>("m_loungeFooter");
     DesignHomeDecorateFooter* m_decorateFooter = Attach<DesignHomeDecorateFooter>("m_decorateFooter");
     DesignHomeHistoryFooter* m_historyFooter = Attach<DesignHomeHistoryFooter>("m_historyFooter");
     DesignHomeHistoryFooter* catalogueFooter = Attach<DesignHomeHistoryFooter>("catalogueFooter");
-    game::DesignHomeInfo* m_infoScreen = Attach<game::DesignHomeInfo>("m_infoScreen");
     DesignHomeReward* m_rewardScreen = Attach<DesignHomeReward>("m_rewardScreen");
     engine::Node roomScreen = Child("roomScreen");
     FurnitureViews m_furnitures = AttachFurnitureViews(roomScreen);
     std::map<FurnitureClass, DesignHomeNodeButton*> m_nodeButtons;
-    engine::Node designHomeInfo = Child("designHomeInfo");
-    engine::Node furnitureInfo = Child("furnitureInfo");
+    /// Each dialog is made when it is first asked for.
+    engine::Node m_dialogPlace = Child("m_dialogPlace");
+    game::DesignHomeInfo* m_infoScreen = nullptr;
+    engine::Node designHomeInfo;
+    engine::Node furnitureInfo;
     engine::Text catalogueText = Child("catalogueText");
     engine::Node watermark = Child("watermark");
     std::vector<engine::Button> shareBtn = Children<engine::Button>("shareBtn");

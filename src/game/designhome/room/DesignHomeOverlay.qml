@@ -36,16 +36,6 @@ Overlay {
     component Strip: ScrollList { objectName: "m_strip"; x: 190; y: 20; height: 216; horizontal: true }
     component Back: RoundButton { objectName: "m_btnBack"; x: 34; anchors.verticalCenter: parent.verticalCenter; icon: Icons.back }
     component Share: Button { objectName: "shareBtn"; width: 340; icon: Icons.camera; text: "SHARE"; size: 50; tint: Colors.blue }
-    component Tip: Row {
-        property alias sprite: picture.sprite
-        property alias text: words.text
-
-        spacing: 40
-
-        Picture { id: picture; width: 170; height: 170 }
-        Body { id: words; width: 1160; height: 170; horizontalAlignment: Text.AlignLeft; color: Colors.text }
-    }
-    component Help: Dialog { visible: false; closeName: "m_btnCloseHelp"; panelWidth: 1560; spacing: 36 }
 
     z: Layers.hud + 5
 
@@ -151,30 +141,6 @@ Overlay {
         }
         HostSpeech { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: layout.roomWidth; textName: "m_comment"; hint: "Tap to continue" }
     }
-    Dialog {
-        objectName: "m_infoScreen"
-        visible: false
-        titleName: "m_name"
-        closeName: "m_btnClose"
-        spacing: 30
-
-        Picture { objectName: "m_furnitureImage"; width: parent.width; height: 380 }
-        DialogMessage { objectName: "m_description" }
-    }
-    Help {
-        objectName: "designHomeInfo"
-        title: "VOZIDA REDA"
-
-        Tip { sprite: "designer"; text: "Decorate the room with at least three pieces and submit it to Vivi." }
-        Tip { sprite: "coins"; text: "The fuller the room, the more coins it earns." }
-        Tip { sprite: "star"; text: "Pieces of the same style earn more. A complete set wins a Designer Combo bonus!" }
-    }
-    Help {
-        objectName: "furnitureInfo"
-        title: "FURNITURE"
-
-        Tip { sprite: "point_down"; text: "Tap a marker, then a piece to place it. Tap the placed piece again to take it away." }
-        Tip { sprite: "app_icon"; text: "Win new furniture by spinning, from briefcases and for good rooms." }
-        Tip { sprite: "star"; text: "Placing a piece never uses it up." }
-    }
+    // The dialogs are made here when they are first asked for.
+    Item { objectName: "m_dialogPlace"; anchors.fill: parent; z: Layers.popup }
 }

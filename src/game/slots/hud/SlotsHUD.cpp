@@ -40,8 +40,6 @@ engine::Sprite IconOf(SlotSymbol symbol)
 void SlotsHUD::Awake()
 {
     m_tournamentHUD = Attach<TournamentHUD>("TournamentHUD");
-    prizesTab = Attach<PrizesTab>("prizesTab");
-    Child("m_btnClosePrizes").OnClick(this, &SlotsHUD::CloseViewPrizesTab);
     m_spinButton.On("pressed", this, [this] { OnHoldAutoSpin(); });
     m_spinButton.On("released", this, [this] { m_bIsSpinOnHold = false; });
     // Coins bought while the bet was too high bring the spin button back.
@@ -296,6 +294,10 @@ void SlotsHUD::OnClickViewPrizes()
     AudioManager::Instance()->PlayDefaultTapSound();
     if (!stellonSweeps)
         return;
+    if (!prizesTab) {
+        prizesTab = engine::Instantiate<PrizesTab>(m_prizesPlace);
+        prizesTab->Root().Child("m_btnClosePrizes").OnClick(this, &SlotsHUD::CloseViewPrizesTab);
+    }
     prizesTab->Open({Profile::CurrentTheme, Profile::CurrentTheme.Value() - 1}, *stellonSweeps);
     EnableInput(false);
 }
@@ -303,7 +305,8 @@ void SlotsHUD::OnClickViewPrizes()
 void SlotsHUD::CloseViewPrizesTab()
 {
     AudioManager::Instance()->PlayDefaultTapSound();
-    prizesTab->Close();
+    if (prizesTab)
+        prizesTab->Close();
     EnableInput(true);
     if (freeSpinActive)
         EnableBetInput(false);

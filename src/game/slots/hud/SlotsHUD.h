@@ -127,6 +127,8 @@ private:
     std::vector<engine::Image> m_slotsMessageIcons = Children<engine::Image>("m_slotsMessageIcons");
     SlotsPaytable* m_payTable = nullptr;
     TournamentHUD* m_tournamentHUD = nullptr;
+    /// Made when the prizes are first asked for.
+    engine::Node m_prizesPlace = Child("prizesPlace");
     PrizesTab* prizesTab = nullptr;
 
     int m_betCategory = 0;

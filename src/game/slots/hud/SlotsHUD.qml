@@ -148,6 +148,7 @@ Overlay {
     // The markers beside the reels show the number of lines.
     Label { objectName: "m_totalLinesLabel"; visible: false }
     TournamentHUD { objectName: "TournamentHUD"; visible: false }
-    PrizesTab { objectName: "prizesTab" }
+    // The prizes of the machine are made here when they are first asked for.
+    Item { objectName: "prizesPlace"; anchors.fill: parent }
     Item { objectName: "payTablePlace"; anchors.fill: parent }
 }
