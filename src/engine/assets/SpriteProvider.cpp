@@ -1,5 +1,6 @@
 #include "engine/assets/SpriteProvider.h"
 
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
 
@@ -35,12 +36,14 @@ QSize DecodedSize(QSize whole, QSize requested)
 
 } // namespace
 
-/// The pixels of one sprite at one size, made by whichever thread asks first.
 class SpriteProvider::Decoding {
 public:
-    Decoding(std::function<QImage(QSize)> decode, QSize size) : m_decode(std::move(decode)), m_size(size) {}
+    Decoding(std::function<QImage(QSize)> decode, QSize size, QSize whole)
+        : m_decode(std::move(decode)), m_size(size), m_whole(whole)
+    {}
 
     QSize Size() const { return m_size; }
+    QSize Whole() const { return m_whole; }
 
     const QImage& Result()
     {
@@ -55,6 +58,7 @@ public:
 private:
     std::function<QImage(QSize)> m_decode;
     QSize m_size;
+    QSize m_whole;
     std::once_flag m_once;
     QImage m_image;
 };
@@ -86,30 +90,69 @@ QUrl SpriteProvider::intercept(const QUrl& url, DataType type)
     return {QString("image://%1/%2%3").arg(NAME, FILES, url.path())};
 }
 
+SpriteProvider* SpriteProvider::Of(const QObject* item)
+{
+    const QQmlEngine* engine = qmlEngine(item);
+    return engine ? dynamic_cast<SpriteProvider*>(engine->imageProvider(NAME)) : nullptr;
+}
+
+const QImage& SpriteProvider::Pixels(Decoding& decoding)
+{
+    return decoding.Result();
+}
+
 QQuickTextureFactory* SpriteProvider::requestTexture(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    std::optional<Shared> found = Find(id, requestedSize);
+    if (!found)
+        return nullptr;
+    *size = found->whole;
+    return new Factory(std::move(found->decoding), found->whole);
+}
+
+std::optional<SpriteProvider::Shared> SpriteProvider::Request(const QUrl& url, QSize requestedSize)
+{
+    const QUrl ours = intercept(url, UrlString);
+    if (ours.scheme() != "image" || ours.host() != NAME || requestedSize.isEmpty())
+        return std::nullopt;
+    // As Qt makes the address into the id that it asks for.
+    return Find(ours.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1), requestedSize);
+}
+
+std::optional<SpriteProvider::Shared> SpriteProvider::Find(const QString& id, QSize requestedSize)
 {
     const QString url = id.startsWith(FILES) ? "qrc:" + QUrl::fromPercentEncoding(id.mid(FILES.size()).toUtf8())
                                              : QString("image://%1/%2").arg(NAME, id);
+    const Asked key{url, requestedSize.width(), requestedSize.height()};
+    std::unique_lock lock(m_inUseLock);
+    // A picture and the item that paints it ask alike; the second need not read the file again.
+    if (const auto known = m_requested[key].lock())
+        return Shared{known->Whole(), known};
+    lock.unlock();
+
     SpritePixels pixels = SpritePixels::Open(url.toStdString());
     if (pixels.size.isEmpty())
-        return nullptr;
-    *size = pixels.size;
+        return std::nullopt;
     // An item that has no width shows nothing, and will ask again when it is laid out.
     if (requestedSize.width() == 0)
-        return new Factory(std::make_shared<Decoding>(Blank, QSize(1, 1)), *size);
+        return Shared{pixels.size, std::make_shared<Decoding>(Blank, QSize(1, 1), pixels.size)};
     const QSize decodedSize = DecodedSize(pixels.size, requestedSize);
 
+    lock.lock();
     std::erase_if(m_inUse, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(m_requested, [](const auto& entry) { return entry.second.expired(); });
     std::weak_ptr<Decoding>& shared = m_inUse[{url, decodedSize.width()}];
     std::shared_ptr<Decoding> decoding = shared.lock();
+    m_requested[key] = decoding;
     if (!decoding) {
-        shared = decoding = std::make_shared<Decoding>(std::move(pixels.decode), decodedSize);
+        shared = m_requested[key] = decoding =
+            std::make_shared<Decoding>(std::move(pixels.decode), decodedSize, pixels.size);
         QThreadPool::globalInstance()->start([shared] {
             if (const auto stillWanted = shared.lock())
                 stillWanted->Result();
         });
     }
-    return new Factory(std::move(decoding), *size);
+    return Shared{pixels.size, std::move(decoding)};
 }
 
 } // namespace engine
