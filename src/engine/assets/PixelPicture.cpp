@@ -126,9 +126,9 @@ void PixelPicture::SetSource(const QUrl& source)
         Load();
 }
 
-void PixelPicture::SetSourceSize(QSize size)
+void PixelPicture::SetPixels(double pixels)
 {
-    if (size != std::exchange(m_sourceSize, size))
+    if (pixels != std::exchange(m_pixels, pixels))
         Load();
 }
 
@@ -164,7 +164,7 @@ void PixelPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        update();
+        Load();
 }
 
 void PixelPicture::Load()
@@ -174,7 +174,11 @@ void PixelPicture::Load()
     SpriteProvider* sprites = SpriteProvider::Of(this);
     const bool ours = window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software &&
                       sprites && m_fillMode >= Stretch && m_fillMode <= PreserveAspectCrop;
-    std::optional<SpriteProvider::Shared> found = ours ? sprites->Request(m_source, m_sourceSize) : std::nullopt;
+    const auto wanted = [this](QSize whole) {
+        const QSizeF painted = Painted(whole).size() * m_pixels;
+        return QSize(qRound(painted.width()), qRound(painted.height()));
+    };
+    std::optional<SpriteProvider::Shared> found = ours ? sprites->Request(m_source, wanted) : std::nullopt;
     m_whole = found ? found->whole : QSize();
     m_decoding = found ? std::move(found->decoding) : nullptr;
     setFlag(ItemHasContents, m_decoding != nullptr);
@@ -185,13 +189,13 @@ void PixelPicture::Load()
     update();
 }
 
-QRectF PixelPicture::Painted() const
+QRectF PixelPicture::Painted(QSize whole) const
 {
-    if (m_whole.isEmpty())
+    if (whole.isEmpty())
         return {};
     if (m_fillMode == Stretch)
         return boundingRect();
-    const QSizeF painted = QSizeF(m_whole).scaled(
+    const QSizeF painted = QSizeF(whole).scaled(
         size(), m_fillMode == PreserveAspectFit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
     // An image puts a picture that it fits at whole units.
     const QPointF offset((width() - painted.width()) / 2, (height() - painted.height()) / 2);
@@ -211,7 +215,7 @@ QSGNode* PixelPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data
     }
     auto* node = old ? static_cast<Node*>(old) : new Node(window());
     m_still = Still();
-    const QRectF painted = Painted();
+    const QRectF painted = Painted(m_whole);
     node->Set(m_decoding, painted, painted & boundingRect(), m_still, smooth());
     node->markDirty(QSGNode::DirtyMaterial);
     return node;

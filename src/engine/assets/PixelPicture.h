@@ -13,7 +13,8 @@ namespace engine {
 class PixelPicture : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ Source WRITE SetSource)
-    Q_PROPERTY(QSize sourceSize READ SourceSize WRITE SetSourceSize)
+    /// Of the screen, for each of the item's units.
+    Q_PROPERTY(double pixels READ Pixels WRITE SetPixels)
     Q_PROPERTY(int fillMode READ FillMode WRITE SetFillMode)
 
 public:
@@ -24,8 +25,8 @@ public:
 
     QUrl Source() const { return m_source; }
     void SetSource(const QUrl& source);
-    QSize SourceSize() const { return m_sourceSize; }
-    void SetSourceSize(QSize size);
+    double Pixels() const { return m_pixels; }
+    void SetPixels(double pixels);
     int FillMode() const { return m_fillMode; }
     void SetFillMode(int mode);
 
@@ -40,13 +41,13 @@ private:
 
     /// Asks for the picture again, and takes the image's place if it can paint it.
     void Load();
-    /// Where the whole picture lies, in the item's own units; it may reach beyond the item.
-    QRectF Painted() const;
+    /// Where the whole picture lies, in the item's own units, for a sprite of that size; it may reach beyond the item.
+    QRectF Painted(QSize whole) const;
     /// Whether the image's own scale is at rest, which a throb is not.
     bool Still() const;
 
     QUrl m_source;
-    QSize m_sourceSize;
+    double m_pixels = 1;
     int m_fillMode = PreserveAspectFit;
     QSize m_whole;
     std::shared_ptr<SpriteProvider::Decoding> m_decoding;

@@ -103,55 +103,69 @@ const QImage& SpriteProvider::Pixels(Decoding& decoding)
 
 QQuickTextureFactory* SpriteProvider::requestTexture(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    std::optional<Shared> found = Find(id, requestedSize);
+    std::optional<Shared> found = Find(id, [requestedSize](QSize) { return requestedSize; });
     if (!found)
         return nullptr;
     *size = found->whole;
     return new Factory(std::move(found->decoding), found->whole);
 }
 
-std::optional<SpriteProvider::Shared> SpriteProvider::Request(const QUrl& url, QSize requestedSize)
+std::optional<SpriteProvider::Shared> SpriteProvider::Request(const QUrl& url, const Wanted& wanted)
 {
     const QUrl ours = intercept(url, UrlString);
-    if (ours.scheme() != "image" || ours.host() != NAME || requestedSize.isEmpty())
+    if (ours.scheme() != "image" || ours.host() != NAME)
         return std::nullopt;
     // As Qt makes the address into the id that it asks for.
-    return Find(ours.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1), requestedSize);
+    std::optional<Shared> found = Find(ours.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1), wanted);
+    return found && !wanted(found->whole).isEmpty() ? found : std::nullopt;
 }
 
-std::optional<SpriteProvider::Shared> SpriteProvider::Find(const QString& id, QSize requestedSize)
+QSize SpriteProvider::KnownWhole(const QString& url) const
+{
+    for (auto entry = m_inUse.lower_bound({url, 0}); entry != m_inUse.end() && entry->first.first == url; ++entry) {
+        if (const auto decoding = entry->second.lock())
+            return decoding->Whole();
+    }
+    return {};
+}
+
+std::optional<SpriteProvider::Shared> SpriteProvider::Find(const QString& id, const Wanted& wanted)
 {
     const QString url = id.startsWith(FILES) ? "qrc:" + QUrl::fromPercentEncoding(id.mid(FILES.size()).toUtf8())
                                              : QString("image://%1/%2").arg(NAME, id);
-    const Asked key{url, requestedSize.width(), requestedSize.height()};
     std::unique_lock lock(m_inUseLock);
-    // A picture and the item that paints it ask alike; the second need not read the file again.
-    if (const auto known = m_requested[key].lock())
-        return Shared{known->Whole(), known};
+    // Items that show a sprite alike need not read its file again.
+    if (const QSize whole = KnownWhole(url); !whole.isEmpty()) {
+        const QSize requested = wanted(whole);
+        if (const auto known = m_requested[{url, requested.width(), requested.height()}].lock())
+            return Shared{whole, known};
+    }
     lock.unlock();
 
     SpritePixels pixels = SpritePixels::Open(url.toStdString());
     if (pixels.size.isEmpty())
         return std::nullopt;
+    const QSize requestedSize = wanted(pixels.size);
     // An item that has no width shows nothing, and will ask again when it is laid out.
-    if (requestedSize.width() == 0)
-        return Shared{pixels.size, std::make_shared<Decoding>(Blank, QSize(1, 1), pixels.size)};
-    const QSize decodedSize = DecodedSize(pixels.size, requestedSize);
+    const bool blank = requestedSize.width() == 0;
+    const QSize decodedSize = blank ? QSize(0, 1) : DecodedSize(pixels.size, requestedSize);
 
     lock.lock();
     std::erase_if(m_inUse, [](const auto& entry) { return entry.second.expired(); });
     std::erase_if(m_requested, [](const auto& entry) { return entry.second.expired(); });
     std::weak_ptr<Decoding>& shared = m_inUse[{url, decodedSize.width()}];
     std::shared_ptr<Decoding> decoding = shared.lock();
-    m_requested[key] = decoding;
-    if (!decoding) {
-        shared = m_requested[key] = decoding =
-            std::make_shared<Decoding>(std::move(pixels.decode), decodedSize, pixels.size);
+    std::weak_ptr<Decoding>& asked = m_requested[{url, requestedSize.width(), requestedSize.height()}];
+    if (!decoding && blank) {
+        shared = asked = decoding = std::make_shared<Decoding>(Blank, QSize(1, 1), pixels.size);
+    } else if (!decoding) {
+        shared = asked = decoding = std::make_shared<Decoding>(std::move(pixels.decode), decodedSize, pixels.size);
         QThreadPool::globalInstance()->start([shared] {
             if (const auto stillWanted = shared.lock())
                 stillWanted->Result();
         });
     }
+    asked = decoding;
     return Shared{pixels.size, std::move(decoding)};
 }
 

@@ -30,7 +30,9 @@ public:
 
     /// The pixels of one sprite at one size, made by whichever thread asks first.
     class Decoding;
-    /// What an `Image` of that address and source size shows.
+    /// The size to decode at, for the sprite's own size.
+    using Wanted = std::function<QSize(QSize whole)>;
+    /// What an item of that address and source size shows.
     struct Shared {
         /// The sprite's own size, which is its item's implicit size.
         QSize whole;
@@ -49,9 +51,9 @@ public:
     /// A width alone is the most that will be shown; a whole size is to be covered exactly. To its item a sprite keeps
     /// its own size either way.
     QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
-    /// The same pixels for an item that paints them itself, for an address that a template may hold. Nothing when the
-    /// address is not one of ours or the picture is missing.
-    std::optional<Shared> Request(const QUrl& url, QSize requestedSize);
+    /// The pixels for an item that paints them itself, for an address that a template may hold, at a size that is to
+    /// be covered exactly. Nothing when the address is not one of ours or the picture is missing.
+    std::optional<Shared> Request(const QUrl& url, const Wanted& wanted);
 
 private:
     class Factory;
@@ -59,7 +61,9 @@ private:
     /// An address with the width and height asked for.
     using Asked = std::tuple<QString, int, int>;
 
-    std::optional<Shared> Find(const QString& id, QSize requestedSize);
+    std::optional<Shared> Find(const QString& id, const Wanted& wanted);
+    /// The size of a sprite that is in use, or none. Needs the lock.
+    QSize KnownWhole(const QString& url) const;
 
     /// By address and width. Qt itself keeps a copy for each fill mode.
     std::map<std::pair<QString, int>, std::weak_ptr<Decoding>> m_inUse;
