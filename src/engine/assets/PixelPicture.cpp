@@ -68,19 +68,29 @@ public:
 
         // The clip is on the screen, and is all that may be painted.
         painter->setTransform(QTransform());
-        if (clip)
-            painter->setClipRegion(*clip, Qt::ReplaceClip);
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHint(QPainter::Antialiasing, false);
         const QTransform transform = matrix()->toTransform();
         if (m_still && transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0) {
             const QRect covered = Rounded(transform.mapRect(m_painted));
-            if (const QImage* copy = Fitted(pixels, covered.size())) {
+            if (const QImage* copy = Fitted(pixels, covered.size(), {transform.m11(), transform.m22()})) {
                 const QRect visible = covered & Rounded(transform.mapRect(m_shown));
-                painter->drawImage(visible.topLeft(), *copy, visible.translated(-covered.topLeft()));
+                // Each part of the clip is copied by itself: Qt would go through the whole picture for a clip that is
+                // not one rectangle.
+                painter->setClipping(false);
+                const auto copyPart = [&](const QRect& part) {
+                    if (const QRect target = visible & part; !target.isEmpty())
+                        painter->drawImage(target.topLeft(), *copy, target.translated(-covered.topLeft()));
+                };
+                if (!clip)
+                    copyPart(visible);
+                for (const QRect& part : clip ? *clip : QRegion())
+                    copyPart(part);
                 return;
             }
         }
+        if (clip)
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
         // Turned, or changing size: it is scaled as it is painted.
         const QRectF source((m_shown.left() - m_painted.left()) / m_painted.width() * pixels.width(),
                             (m_shown.top() - m_painted.top()) / m_painted.height() * pixels.height(),
@@ -98,12 +108,13 @@ public:
 
 private:
     /// The picture as large as it covers, or nothing while that size is still changing from frame to frame.
-    const QImage* Fitted(const QImage& pixels, QSize size)
+    const QImage* Fitted(const QImage& pixels, QSize size, QSizeF scale)
     {
         if (pixels.size() == size)
             return &pixels;
         if (!m_scaled || m_scaled->size() != size) {
-            if (size.isEmpty() || std::exchange(m_lastSize, size) != size)
+            // A scale that goes on changing, however slowly, would have it scaled again every few frames.
+            if (size.isEmpty() || std::exchange(m_lastScale, scale) != scale)
                 return nullptr;
             m_scaled = Scaled(*m_decoding, pixels, size);
         }
@@ -115,7 +126,7 @@ private:
     QRectF m_painted, m_shown;
     bool m_still = true, m_smooth = true;
     std::shared_ptr<const QImage> m_scaled;
-    QSize m_lastSize;
+    QSizeF m_lastScale;
 };
 
 PixelPicture::PixelPicture(QQuickItem* parent) : QQuickItem(parent) {}
