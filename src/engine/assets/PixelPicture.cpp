@@ -190,6 +190,8 @@ void PixelPicture::Load()
         return QSize(qRound(painted.width()), qRound(painted.height()));
     };
     std::optional<SpriteProvider::Shared> found = ours ? sprites->Request(m_source, wanted) : std::nullopt;
+    if (found && found->opaque)
+        found.reset();
     m_whole = found ? found->whole : QSize();
     m_decoding = found ? std::move(found->decoding) : nullptr;
     setFlag(ItemHasContents, m_decoding != nullptr);
@@ -198,6 +200,10 @@ void PixelPicture::Load()
         image->update();
     }
     update();
+    // Without a source there is nothing to decide yet.
+    if (const bool painting = m_decoding || (ours && m_source.isEmpty());
+        painting != std::exchange(m_painting, painting))
+        emit paintingChanged();
 }
 
 QRectF PixelPicture::Painted(QSize whole) const

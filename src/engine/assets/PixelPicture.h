@@ -16,6 +16,8 @@ class PixelPicture : public QQuickItem {
     /// Of the screen, for each of the item's units.
     Q_PROPERTY(double pixels READ Pixels WRITE SetPixels)
     Q_PROPERTY(int fillMode READ FillMode WRITE SetFillMode)
+    /// Whether it paints in the image's stead.
+    Q_PROPERTY(bool painting READ Painting NOTIFY paintingChanged)
 
 public:
     /// The values of `Image.fillMode` that it paints; for any other the image paints itself.
@@ -29,6 +31,10 @@ public:
     void SetPixels(double pixels);
     int FillMode() const { return m_fillMode; }
     void SetFillMode(int mode);
+    bool Painting() const { return m_painting; }
+
+signals:
+    void paintingChanged();
 
 protected:
     void componentComplete() override;
@@ -53,6 +59,8 @@ private:
     std::shared_ptr<SpriteProvider::Decoding> m_decoding;
     QMetaObject::Connection m_watch;
     bool m_still = true;
+    /// Until it knows better, so that the image does not begin to decode what it may not need.
+    bool m_painting = true;
 };
 
 } // namespace engine

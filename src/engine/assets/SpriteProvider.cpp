@@ -38,12 +38,13 @@ QSize DecodedSize(QSize whole, QSize requested)
 
 class SpriteProvider::Decoding {
 public:
-    Decoding(std::function<QImage(QSize)> decode, QSize size, QSize whole)
-        : m_decode(std::move(decode)), m_size(size), m_whole(whole)
+    Decoding(std::function<QImage(QSize)> decode, QSize size, QSize whole, bool opaque)
+        : m_decode(std::move(decode)), m_size(size), m_whole(whole), m_opaque(opaque)
     {}
 
     QSize Size() const { return m_size; }
     QSize Whole() const { return m_whole; }
+    bool Opaque() const { return m_opaque; }
 
     const QImage& Result()
     {
@@ -59,6 +60,7 @@ private:
     std::function<QImage(QSize)> m_decode;
     QSize m_size;
     QSize m_whole;
+    bool m_opaque;
     std::once_flag m_once;
     QImage m_image;
 };
@@ -116,7 +118,7 @@ std::optional<SpriteProvider::Shared> SpriteProvider::Request(const QUrl& url, c
     if (ours.scheme() != "image" || ours.host() != NAME)
         return std::nullopt;
     // As Qt makes the address into the id that it asks for.
-    std::optional<Shared> found = Find(ours.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1), wanted);
+    std::optional<Shared> found = Find(ours.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1), wanted, true);
     return found && !wanted(found->whole).isEmpty() ? found : std::nullopt;
 }
 
@@ -129,7 +131,7 @@ QSize SpriteProvider::KnownWhole(const QString& url) const
     return {};
 }
 
-std::optional<SpriteProvider::Shared> SpriteProvider::Find(const QString& id, const Wanted& wanted)
+std::optional<SpriteProvider::Shared> SpriteProvider::Find(const QString& id, const Wanted& wanted, bool seeThroughOnly)
 {
     const QString url = id.startsWith(FILES) ? "qrc:" + QUrl::fromPercentEncoding(id.mid(FILES.size()).toUtf8())
                                              : QString("image://%1/%2").arg(NAME, id);
@@ -138,13 +140,16 @@ std::optional<SpriteProvider::Shared> SpriteProvider::Find(const QString& id, co
     if (const QSize whole = KnownWhole(url); !whole.isEmpty()) {
         const QSize requested = wanted(whole);
         if (const auto known = m_requested[{url, requested.width(), requested.height()}].lock())
-            return Shared{whole, known};
+            return known->Opaque() && seeThroughOnly ? Shared{whole, nullptr, true}
+                                                     : Shared{whole, known, known->Opaque()};
     }
     lock.unlock();
 
     SpritePixels pixels = SpritePixels::Open(url.toStdString());
     if (pixels.size.isEmpty())
         return std::nullopt;
+    if (pixels.opaque && seeThroughOnly)
+        return Shared{pixels.size, nullptr, true};
     const QSize requestedSize = wanted(pixels.size);
     // An item that has no width shows nothing, and will ask again when it is laid out.
     const bool blank = requestedSize.width() == 0;
@@ -157,16 +162,17 @@ std::optional<SpriteProvider::Shared> SpriteProvider::Find(const QString& id, co
     std::shared_ptr<Decoding> decoding = shared.lock();
     std::weak_ptr<Decoding>& asked = m_requested[{url, requestedSize.width(), requestedSize.height()}];
     if (!decoding && blank) {
-        shared = asked = decoding = std::make_shared<Decoding>(Blank, QSize(1, 1), pixels.size);
+        shared = asked = decoding = std::make_shared<Decoding>(Blank, QSize(1, 1), pixels.size, pixels.opaque);
     } else if (!decoding) {
-        shared = asked = decoding = std::make_shared<Decoding>(std::move(pixels.decode), decodedSize, pixels.size);
+        shared = asked = decoding =
+            std::make_shared<Decoding>(std::move(pixels.decode), decodedSize, pixels.size, pixels.opaque);
         QThreadPool::globalInstance()->start([shared] {
             if (const auto stillWanted = shared.lock())
                 stillWanted->Result();
         });
     }
     asked = decoding;
-    return Shared{pixels.size, std::move(decoding)};
+    return Shared{pixels.size, std::move(decoding), pixels.opaque};
 }
 
 } // namespace engine

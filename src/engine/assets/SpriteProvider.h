@@ -20,6 +20,8 @@ struct SpritePixels {
     QSize size;
     /// The picture at that size or its own. May be called on any thread.
     std::function<QImage(QSize)> decode;
+    /// Whether it has no see-through pixels, as its header tells.
+    bool opaque = false;
 };
 
 /// Serves every sprite to the templates. A template learns the size at once; the pixels are decoded on other threads
@@ -37,6 +39,7 @@ public:
         /// The sprite's own size, which is its item's implicit size.
         QSize whole;
         std::shared_ptr<Decoding> decoding;
+        bool opaque = false;
     };
 
     SpriteProvider() : QQuickImageProvider(QQuickImageProvider::Texture) {}
@@ -52,7 +55,8 @@ public:
     /// its own size either way.
     QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
     /// The pixels for an item that paints them itself, for an address that a template may hold, at a size that is to
-    /// be covered exactly. Nothing when the address is not one of ours or the picture is missing.
+    /// be covered exactly. Nothing when the address is not one of ours or the picture is missing, and no decoding for
+    /// an opaque picture, which is better left to an image.
     std::optional<Shared> Request(const QUrl& url, const Wanted& wanted);
 
 private:
@@ -61,7 +65,7 @@ private:
     /// An address with the width and height asked for.
     using Asked = std::tuple<QString, int, int>;
 
-    std::optional<Shared> Find(const QString& id, const Wanted& wanted);
+    std::optional<Shared> Find(const QString& id, const Wanted& wanted, bool seeThroughOnly = false);
     /// The size of a sprite that is in use, or none. Needs the lock.
     QSize KnownWhole(const QString& url) const;
 
