@@ -195,7 +195,7 @@ void PixelPicture::Load()
     m_whole = found ? found->whole : QSize();
     m_decoding = found ? std::move(found->decoding) : nullptr;
     setFlag(ItemHasContents, m_decoding != nullptr);
-    if (QQuickItem* image = parentItem(); image && ours) {
+    if (QQuickItem* image = parentItem(); image && image->flags().testFlag(ItemHasContents) != !m_decoding) {
         image->setFlag(ItemHasContents, !m_decoding);
         image->update();
     }
