@@ -83,7 +83,11 @@ SpritePixels OpenBytes(QByteArray bytes)
     QSize size = reader.size();
     if (size.boundedTo(LARGEST_PICTURE) != size)
         size = size.scaled(LARGEST_PICTURE, Qt::KeepAspectRatio).expandedTo({1, 1});
-    return {size, [bytes](QSize wanted) { return Read(bytes, wanted); }};
+    const QImage::Format format = reader.imageFormat();
+    const bool opaque = format == QImage::Format_RGB32 || format == QImage::Format_RGB888 ||
+                        format == QImage::Format_Grayscale8 ||
+                        (format == QImage::Format_Invalid && reader.format() == "jpeg");
+    return {size, [bytes](QSize wanted) { return Read(bytes, wanted); }, opaque};
 }
 
 SpritePixels OpenFile(const QString& path)
@@ -98,11 +102,13 @@ SpritePixels OpenFile(const QString& path)
         packs::ReleasePages(stored.data(), stored.size());
     SpritePixels pixels = OpenBytes(bytes);
     // Decoded, the picture is not read from its pack again for a long while.
-    return {pixels.size, [decode = std::move(pixels.decode), stored](QSize wanted) {
+    return {pixels.size,
+            [decode = std::move(pixels.decode), stored](QSize wanted) {
                 QImage image = decode(wanted);
                 packs::ReleasePages(stored.data(), stored.size());
                 return image;
-            }};
+            },
+            pixels.opaque};
 }
 
 } // namespace
@@ -118,7 +124,8 @@ SpritePixels SpritePixels::Open(const std::string& url)
 
     const QColor tint('#' + ToQt(url.substr(TINTED.size(), TINT_DIGITS)));
     const SpritePixels plain = Open(Untinted(url));
-    return {plain.size, [plain, tint](QSize wanted) { return Multiplied(plain.decode(wanted), tint); }};
+    return {plain.size, [plain, tint](QSize wanted) { return Multiplied(plain.decode(wanted), tint); },
+            plain.opaque && tint.alpha() == 255};
 }
 
 Sprite Sprite::Find(std::string_view path)

@@ -1,5 +1,6 @@
 #include "engine/host/Stage.h"
 
+#include "engine/assets/PixelPicture.h"
 #include "engine/assets/SpriteProvider.h"
 #include "engine/core/Time.h"
 #include "engine/host/Frame.h"
@@ -96,6 +97,8 @@ Stage::Stage(QSize size, bool headless)
 {
     g_stage = this;
     m_qml->addImportPath("qrc:/qml");
+    static const int pixelPicture = qmlRegisterType<PixelPicture>("Engine", 1, 0, "PixelPicture");
+    Q_UNUSED(pixelPicture)
     auto* sprites = new SpriteProvider;
     m_qml->addImageProvider(SpriteProvider::NAME, sprites);
     m_qml->addUrlInterceptor(sprites);
