@@ -32,12 +32,14 @@ Seconds ThreadTime()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-void VisitEveryArea(drive::Driver& driver)
+void VisitEveryArea(drive::Driver& driver, const std::function<void(std::string_view)>& afterEach = {})
 {
     for (const char* button : AREAS) {
         driver.Play(fmt::format("tap {}\nsettle", button));
         engine::Stage::Current().Render();
         driver.Play("back\nsettle");
+        if (afterEach)
+            afterEach(button);
     }
 }
 
@@ -120,9 +122,16 @@ void MeasureMemory()
     const double floor = std::stod(RunSibling("stellon-bare-window", {}).output);
     drive::Driver driver({.player = drive::Driver::Player::Veteran});
     driver.Settle();
-    VisitEveryArea(driver);
-    for (const Theme machine : Theme::AvailableThemes())
+    // Where the memory goes up, on standard error.
+    const auto show = [](std::string_view where) {
+        fmt::print(stderr, "{:7.0f} kB now, {:7.0f} kB at most  {}\n", Memory("VmRSS"), Memory("VmHWM"), where);
+    };
+    show("lobby");
+    VisitEveryArea(driver, show);
+    for (const Theme machine : Theme::AvailableThemes()) {
         PlayMachine(driver, machine, 1);
+        show(fmt::format("machine {}", machine.Chapter()));
+    }
     Print("memory_ratio", Memory("VmHWM") / floor);
 }
 

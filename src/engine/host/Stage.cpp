@@ -161,6 +161,10 @@ void Stage::Animate()
     if (m_renderControl) {
         m_renderControl->polishItems();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Qt lets go of the nodes and textures of destroyed items only when it next synchronises the scene. A window
+        // does so every frame; without one, a closed screen's pictures would stay until the next picture is taken.
+        if (!m_picture.isNull())
+            m_renderControl->sync();
     }
 }
 

@@ -74,8 +74,12 @@ Routine EnterMachine(MachineEntry entry)
 
 void CloseMachine()
 {
-    if (SlotsGameController* machine = SlotsGameController::Instance(); machine && machine->IsActive())
-        machine->Close();
+    if (SlotsGameController* machine = SlotsGameController::Instance()) {
+        if (machine->IsActive())
+            machine->Close();
+        // Kept hidden, the machine would hold its pictures and reels until the next one is entered.
+        machine->Destroy();
+    }
     Lobby::CloseIfOpen<SlotsHUD>();
 
     TopBarHUD* bar = TopBarHUD::Instance();
