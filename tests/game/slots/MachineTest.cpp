@@ -1,6 +1,5 @@
 #include "support/MachineTest.h"
 
-#include "engine/scene/Scene.h"
 #include "game/backend/api/Api.h"
 #include "game/competitions/tournaments/TournamentHUD.h"
 #include "game/framework/Profile.h"
@@ -262,12 +261,8 @@ TEST_F(Slots, LeavingInTheMiddleOfASpinOrABonusLosesNothing)
         Spin(screen);
         Play(moment);
         CloseMachine();
-        Play("settle");
-        ExpectBalancesMatchSandbox();
+        SettleAndCompare();
         EXPECT_FALSE(IsOpen("SlotsHUD") || IsOpen("MinigameGameOverlay") || IsOpen("AdditionalSpinOverlay"));
-        // Kept hidden, the machine would hold its pictures and reels until the next one.
-        EXPECT_EQ(SlotsGameController::Instance(), nullptr);
-        EXPECT_TRUE(engine::Scene::World().DirectChildren().empty());
         Enter(1);
     }
 

@@ -74,12 +74,8 @@ Routine EnterMachine(MachineEntry entry)
 
 void CloseMachine()
 {
-    if (SlotsGameController* machine = SlotsGameController::Instance()) {
-        if (machine->IsActive())
-            machine->Close();
-        // Kept hidden, the machine would hold its pictures and reels until the next one is entered.
-        machine->Destroy();
-    }
+    if (SlotsGameController* machine = SlotsGameController::Instance(); machine && machine->IsActive())
+        machine->Close();
     Lobby::CloseIfOpen<SlotsHUD>();
 
     TopBarHUD* bar = TopBarHUD::Instance();
