@@ -42,6 +42,11 @@ Routine EnterMachine(MachineEntry entry)
         curtain->OnClose();
     LoadingOverlay::Instance()->Play(true, GameMode::Slots);
     co_await Wait(0.15s);
+    // The machine that was left waits hidden in the lobby. Under the curtain it makes room for the next, whose pictures
+    // would otherwise be decoded while it still holds its own; it goes here and not on the way out, where it would
+    // double the frame in which the lobby comes back.
+    if (SlotsGameController* last = SlotsGameController::Instance(); last && !last->IsActive())
+        last->Destroy();
 
     UnpackedThemeStorage* storage = UnpackedThemeStorage::Instance();
     if (entry.tournament && !storage->IsCached(entry.chapter)) {

@@ -27,7 +27,7 @@ struct SweepstakesDataModel;
 /// Runs the open slot machine: it takes the bet, asks the server for the outcome, stops the reels on it and plays the
 /// result. It never works out a win that changes a balance.
 ///
-/// It is made when the first machine is entered, and is inactive between machines.
+/// It is made when a machine is entered, and is inactive between machines until the next is entered.
 class SlotsGameController final : public MonoManager<SlotsGameController> {
 public:
     /// A pay line that has won.
