@@ -71,5 +71,24 @@ TEST_F(TopBar, AFlyInSendsAtMostTenSpritesToTheCounterAndThenCallsBack)
     EXPECT_EQ(flying(), 0);
 }
 
+TEST_F(TopBar, EarnedEntriesAreAnnouncedAndFlyFromTheNoticeToTheCounter)
+{
+    LaunchToLobby();
+    EXPECT_FALSE(Shows("TopBarHUD/m_rewardTap"));
+    bool done = false;
+    TopBarHUD::Instance()->SpawnEntry({1000, 1000}, 1250, [&] { done = true; }, 1s);
+    Advance(0.5s);
+    EXPECT_EQ(TextOf("TopBarHUD/m_rewardText"), "+1,250");
+    Advance(1s);
+    const auto flying = engine::FindAll<EntryObject>();
+    const Vec2 ticket = TopBarHUD::Instance()->Root().Child("m_rewardIcon").ScreenPosition();
+    EXPECT_TRUE(std::ranges::any_of(flying, [&](const EntryObject* entry) {
+        return entry->IsActive() && (entry->Root().ScreenPosition() - ticket).Length() < 200;
+    }));
+    Advance(3s);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(Shows("TopBarHUD/m_rewardTap"));
+}
+
 } // namespace
 } // namespace game

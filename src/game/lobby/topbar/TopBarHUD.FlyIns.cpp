@@ -54,7 +54,7 @@ Routine TopBarHUD::FlyEntries(Vec2 from, int amount, Action callback, Seconds du
         currentShowHideNotifRoutine.Stop();
         currentShowHideNotifRoutine = StartRoutine(ShowEntriesNotice(amount));
         co_await Wait(1s);
-        from = m_rewardIcon.ScreenPosition();
+        from = Notice().icon.ScreenPosition();
     }
     const auto release = [this, from, to = m_dailyEntriesIcon.ScreenPosition()] {
         m_entryPool->ReleaseEntry(from, to);
@@ -66,14 +66,25 @@ Routine TopBarHUD::ShowEntriesNotice(int amount)
 {
     constexpr Seconds FADE = 1s;
     constexpr Seconds LENGTH = FADE + 1.5s + FADE;
-    m_rewardTitle.SetText("ENTRIES EARNED");
-    m_rewardText.SetText("+" + engine::Strings::Grouped(amount));
-    m_rewardTap.SetActive(true);
+    const EntriesNotice& notice = Notice();
+    notice.title.SetText("ENTRIES EARNED");
+    notice.text.SetText("+" + engine::Strings::Grouped(amount));
+    notice.panel.SetActive(true);
     for (Seconds elapsed{}; elapsed < LENGTH; elapsed += engine::Time::Delta()) {
-        m_rewardTap.SetAlpha(std::min({elapsed, FADE, LENGTH - elapsed}) / FADE);
+        notice.panel.SetAlpha(std::min({elapsed, FADE, LENGTH - elapsed}) / FADE);
         co_await NextFrame();
     }
-    m_rewardTap.SetActive(false);
+    notice.panel.SetActive(false);
+}
+
+const TopBarHUD::EntriesNotice& TopBarHUD::Notice()
+{
+    if (!m_entriesNotice) {
+        const engine::Node panel = engine::Template::Named("EntriesNotice").Instantiate(m_rewardPlace);
+        m_entriesNotice = EntriesNotice{panel, panel.Child("m_rewardIcon"), panel.Child("m_rewardTitle"),
+                                        panel.Child("m_rewardText")};
+    }
+    return *m_entriesNotice;
 }
 
 void TopBarHUD::AnimateFurniture(FurnitureType type, FurnitureClass furnitureClass, Vec2 from)

@@ -113,6 +113,14 @@ private:
         engine::RoutineHandle tick;
     };
 
+    /// The notice of entries earned, which is seldom shown.
+    struct EntriesNotice {
+        engine::Node panel;
+        engine::Node icon;
+        engine::Text title;
+        engine::Text text;
+    };
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -130,6 +138,8 @@ private:
     static Routine FlyIn(int amount, Action release, Seconds duration, Action callback, Action emptyPool);
     Routine FlyEntries(Vec2 from, int amount, Action callback, Seconds duration, bool skipBanner);
     Routine ShowEntriesNotice(int amount);
+    /// Made when it is first shown.
+    const EntriesNotice& Notice();
 
     Routine OpenCollections();
     Routine OpenDesignHome();
@@ -189,10 +199,8 @@ private:
     FurnitureObject* m_furnitureAnimation = nullptr;
     /// Sprites fly on a layer of their own, in front of the popups that they leave from.
     engine::Node m_flyInLayer;
-    engine::Node m_rewardTap = Child("m_rewardTap");
-    engine::Node m_rewardIcon = Child("m_rewardIcon");
-    engine::Text m_rewardTitle = Child("m_rewardTitle");
-    engine::Text m_rewardText = Child("m_rewardText");
+    engine::Node m_rewardPlace = Child("m_rewardPlace");
+    std::optional<EntriesNotice> m_entriesNotice;
     engine::RoutineHandle currentShowHideNotifRoutine;
 };
 

@@ -47,12 +47,29 @@ void FreeCoinsButton::DecreaseTime()
     Refresh();
 }
 
-void FreeCoinsButton::Refresh() const
+void FreeCoinsButton::Refresh()
 {
+    const Face shown = m_span == 0s ? Face::Claim : m_spanSpeedUp == 0s ? Face::SpeedUp : Face::Countdown;
+    Make(shown);
     m_timerTextNormal.SetText(Countdown(m_span));
     m_timerTextSpeedUp.SetText(Countdown(m_span));
-    m_claimButton.SetActive(m_span == 0s);
-    m_speedUpButton.SetActive(m_span > 0s && m_spanSpeedUp == 0s);
+    m_countdown.SetActive(shown == Face::Countdown);
+    m_claimButton.SetActive(shown == Face::Claim);
+    m_speedUpButton.SetActive(shown == Face::SpeedUp);
+}
+
+void FreeCoinsButton::Make(Face face)
+{
+    const auto make = [this](std::string_view name) { return engine::Template::Named(name).Instantiate(Root()); };
+    if (face == Face::Countdown && !m_countdown) {
+        m_countdown = make("FreeCoinsCountdown");
+        m_timerTextNormal = m_countdown.Child("m_timerTextNormal");
+    } else if (face == Face::Claim && !m_claimButton) {
+        m_claimButton = make("FreeCoinsClaim").OnClick(this, &FreeCoinsButton::OnTapFreeCoinsAdvertisement);
+    } else if (face == Face::SpeedUp && !m_speedUpButton) {
+        m_speedUpButton = make("FreeCoinsSpeedUp").OnClick(this, &FreeCoinsButton::OnTapSpeedUp);
+        m_timerTextSpeedUp = m_speedUpButton.Child("m_timerTextSpeedUp");
+    }
 }
 
 void FreeCoinsButton::OnTapFreeCoinsAdvertisement()

@@ -14,14 +14,19 @@ public:
     void OnTapSpeedUp();
 
 private:
+    enum class Face { Countdown, Claim, SpeedUp };
+
     void Awake() override { Refresh(); }
     void DecreaseTime();
-    void Refresh() const;
+    void Refresh();
+    /// Makes the face when it is first shown: most players see only one or two of them for a long while.
+    void Make(Face face);
 
-    engine::Button m_claimButton = Child("m_claimButton").OnClick(this, &FreeCoinsButton::OnTapFreeCoinsAdvertisement);
-    engine::Button m_speedUpButton = Child("m_speedUpButton").OnClick(this, &FreeCoinsButton::OnTapSpeedUp);
-    engine::Text m_timerTextNormal = Child("m_timerTextNormal");
-    engine::Text m_timerTextSpeedUp = Child("m_timerTextSpeedUp");
+    engine::Node m_countdown;
+    engine::Button m_claimButton;
+    engine::Button m_speedUpButton;
+    engine::Text m_timerTextNormal;
+    engine::Text m_timerTextSpeedUp;
     std::chrono::milliseconds m_span{};
     std::chrono::milliseconds m_spanSpeedUp{};
     engine::RoutineHandle m_tick;
