@@ -3,6 +3,7 @@
 #include "game/backend/api/Api.h"
 #include "game/competitions/tournaments/TournamentHUD.h"
 #include "game/framework/Profile.h"
+#include "game/framework/assets/UnpackedThemeStorage.h"
 #include "game/lobby/machines/MachineEntry.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/slots/features/FeaturePools.h"
@@ -149,8 +150,14 @@ TEST_F(Slots, StickyWildsStayThroughTheFreeSpinsWhichCostNothing)
 TEST_F(Slots, NormalMachinePlaysTheBonusGameAndABigWin)
 {
     LaunchToMachine(7);
+    // The bonus scene's picture is there only while the scene shows.
+    const engine::Image scene = Machine().Root().Child("m_minigameBG");
+    EXPECT_FALSE(scene.GetSprite());
     const std::uint64_t before = Coins();
     Spin(BONUS_GAME);
+    Play("until MinigameGameOverlay");
+    EXPECT_TRUE(scene.IsActive());
+    EXPECT_EQ(scene.GetSprite(), UnpackedThemeStorage::Instance()->minigameBackground);
     Play(R"(tap MinigameGameOverlay/m_minigameItems[0]
             tap MinigameGameOverlay/m_minigameItems[4]
             tap MinigameGameOverlay/m_minigameItems[9]
@@ -159,6 +166,8 @@ TEST_F(Slots, NormalMachinePlaysTheBonusGameAndABigWin)
                 HasSubstr(Tools::ConvertChips(LastSpin("bonusWin")) + " Coins!"));
     SettleAndCompare();
     EXPECT_EQ(Coins(), before - Hud().TotalBet() + LastSpin("bonusWin"));
+    EXPECT_FALSE(scene.IsActive());
+    EXPECT_FALSE(scene.GetSprite());
 
     Spin(BIG_WIN);
     Play("until BigWinOverlay\ngone BigWinOverlay");

@@ -27,12 +27,15 @@ Overlay {
     component Banner: Picture {
         id: banner
 
+        readonly property bool waiting: String(source).startsWith("qrc")
+
         width: parent.width
         height: parent.height
         sprite: "backdrop.jpg"
         fillMode: Image.PreserveAspectCrop
 
-        Picture { anchors.fill: parent; visible: String(banner.source).startsWith("qrc"); sprite: "logo" }
+        // Once a banner has come, it lets go of its pixels.
+        Picture { anchors.fill: parent; visible: banner.waiting; sprite: banner.waiting ? "logo" : "" }
     }
 
     z: Layers.lobby

@@ -152,6 +152,8 @@ Routine SlotsGameController::PlayBonusGame(std::optional<MinigameRewardsDataMode
     m_bIsInBonusOverlay = true;
     AudioManager::Instance()->PlaySound("sfx_bonus");
     Say(Art().vo_bonus);
+    // Only a bonus game shows it: it is not kept in memory between them.
+    m_minigameBG.SetSprite(Art().minigameBackground);
     SlotsHUD::Instance()->ShowBonus(true);
     co_await Wait(2s);
     SlotsHUD::Instance()->ShowBonus(false);

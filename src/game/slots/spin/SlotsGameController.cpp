@@ -206,7 +206,6 @@ void SlotsGameController::DressMachine() const
     m_BG.SetSprite(art.backgroundBackLayer);
     m_cellBG.SetSprite(art.backgroundForeLayer);
     m_backdrop.SetSprite(art.minigameBackground);
-    m_minigameBG.SetSprite(art.minigameBackground);
     m_freeSpinAnimation.SetSprite(art.freeSpinBorder);
     const auto m_symbolCache = Children<engine::Image>("m_symbolCache");
     for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
@@ -299,6 +298,9 @@ void SlotsGameController::ShowBonusScene(bool show) const
     if (show == m_minigameBG.IsActive())
         return;
     m_minigameBG.SetActive(show);
+    // The bonus game sets the picture when it is announced, so that it is decoded by the time it shows.
+    if (!show)
+        m_minigameBG.SetSprite({});
     // The scene covers the machine, but not the signs that hang on it.
     for (const Overlay* sign : std::array<Overlay*, 2>{SlotsMessageOverlay::Exist(), CumulativeOverlay::Exist()}) {
         if (sign)
