@@ -41,12 +41,14 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 /// Left to itself, glibc soon puts pictures on the heap, where the gaps that they leave stay in memory. It would also
-/// give each of the many threads that decode pictures a heap of its own, each keeping free room of its own.
+/// give each of the many threads that decode pictures a heap of its own, each keeping free room of its own. Giving the
+/// free pages back by hand (`Scene::GiveBackFreeMemory`) does not reach the free room at the end of the threads' heaps:
+/// only a low threshold keeps that from growing with play.
 void ReturnLargeBlocksToTheSystem()
 {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
-    mallopt(M_TRIM_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 10);
     mallopt(M_ARENA_MAX, 4);
 #endif
 }

@@ -114,6 +114,15 @@ Vec2 Camera::ScreenToWorld(Vec2 position)
     return Vec2{offset.x, -offset.y} * (1 / (WorldNode::REFERENCE_UNITS_PER_UNIT * WorldScale()));
 }
 
+void Scene::GiveBackFreeMemory()
+{
+#ifdef __GLIBC__
+    // What was destroyed leaves free pages all through the heaps, which glibc would otherwise keep for as long as the
+    // game runs: each scene, machine or area would leave memory behind.
+    malloc_trim(0);
+#endif
+}
+
 void frame::LoadRequestedScene()
 {
     if (!g_requested)
@@ -121,11 +130,7 @@ void frame::LoadRequestedScene()
     const std::string name = *std::exchange(g_requested, std::nullopt);
     g_root.Destroy();
     DestroyDoomedNodes();
-#ifdef __GLIBC__
-    // The old scene leaves free pages all through the heap, which glibc would otherwise keep for as long as the game
-    // runs: a reload would cost memory each time.
-    malloc_trim(0);
-#endif
+    Scene::GiveBackFreeMemory();
     g_cameraSize = UNSCALED_CAMERA_SIZE;
     g_builders.at(name)();
 }

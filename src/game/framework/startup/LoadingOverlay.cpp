@@ -1,6 +1,7 @@
 #include "game/framework/startup/LoadingOverlay.h"
 
 #include "engine/platform/Localization.h"
+#include "engine/scene/Scene.h"
 #include "game/analytics/events/EventManager.h"
 #include "game/framework/startup/ProgressLoadingOverlay.h"
 
@@ -23,6 +24,9 @@ void LoadingOverlay::Play(bool loop, GameMode /*p_mode*/)
 
 void LoadingOverlay::Close()
 {
+    // Behind the curtain, what the change destroyed has gone, and a longer frame does not show.
+    if (IsActive() && !IsClosing())
+        engine::Scene::GiveBackFreeMemory();
     BaseOverlay::Close();
     if (auto* progress = ProgressLoadingOverlay::Exist())
         progress->Close();
