@@ -8,8 +8,10 @@
 #include <QThreadPool>
 
 #include <fmt/format.h>
+#include <png.h>
 
 #include <atomic>
+#include <cstdio>
 
 namespace bake {
 
@@ -69,8 +71,25 @@ void Output::Save(const std::string& path, const QImage& picture) const
 
 void Output::SaveUncompressed(const std::string& path, const QImage& picture) const
 {
-    if (!picture.save(QString::fromStdString(Prepare(path).string()), "PNG", 100))
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGBA8888);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(Prepare(path).c_str(), "wb"), std::fclose);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!file || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
         throw std::runtime_error(path + " cannot be saved");
+    }
+    png_init_io(png, file.get());
+    // Stored and unfiltered, each row is copied as it is read: undoing the filters was most of its decoding.
+    png_set_compression_level(png, 0);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width()), static_cast<png_uint_32>(pixels.height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (int row = 0; row < pixels.height(); ++row)
+        png_write_row(png, pixels.constScanLine(row));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
 }
 
 void Output::Save(const std::string& path, const Sound& sound) const
