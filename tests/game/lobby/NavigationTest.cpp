@@ -125,7 +125,13 @@ TEST_F(Navigation, AMachineIsLeftByTheRoadThatLedIntoIt)
     EXPECT_EQ(leave(1, back), GameMode::TournamentLobby);
     EXPECT_TRUE(IsOpen("TournamentLobby"));
     back();
-    EXPECT_EQ(leave(1, [] { TopBarHUD::Instance()->ReturnToMainLobby(); }), GameMode::Standby);
+    // Straight home from a tournament's machine and from a sweepstakes' one, nothing of their lobbies is left open.
+    for (const int onTournament : {1, 0}) {
+        EXPECT_EQ(leave(onTournament, [] { TopBarHUD::Instance()->ReturnToMainLobby(); }), GameMode::Standby);
+        EXPECT_TRUE(IsOpen("MainMenuOverlay"));
+        for (const char* screen : {"TournamentLobby", "SweepstakesLobbyCarousel", "ThemesOverlay", "LoadingOverlay"})
+            EXPECT_FALSE(IsOpen(screen)) << screen;
+    }
 }
 
 TEST_F(Navigation, TheBackKeyDoesNotLeaveAMachineThatIsSpinning)

@@ -79,9 +79,9 @@ void TopBarHUD::ReturnToMainLobby(bool silent)
     if (Profile::GetGameMode() != GameMode::Standby)
         Lobby::PlayTap(silent);
     for (int step = 0; step < MOST_BACK_STEPS && Profile::GetGameMode() != GameMode::Standby; ++step)
-        StepBack();
+        StepBack(Destination::MainLobby);
 
-    // No back step leads out of the mode MainLobby, and the one out of a tournament goes on to the tournament lobby.
+    // No back step leads out of the mode MainLobby.
     MainMenuOverlay* lobby = MainMenuOverlay::Instance();
     if (Profile::GetGameMode() != GameMode::Standby || !lobby->IsActive() || lobby->IsLeaving()) {
         Lobby::CloseIfOpen<DesignHomeOverlay>();
@@ -91,7 +91,7 @@ void TopBarHUD::ReturnToMainLobby(bool silent)
     }
 }
 
-void TopBarHUD::StepBack()
+void TopBarHUD::StepBack(Destination destination)
 {
     const GameMode mode = Profile::GetGameMode();
     m_backMenuBar.SetActive(false);
@@ -101,7 +101,7 @@ void TopBarHUD::StepBack()
     case GameMode::MainLobby:
         break;
     case GameMode::Slots:
-        LeaveMachine();
+        LeaveMachine(destination);
         break;
     case GameMode::DesignHome:
         LeaveDesignHome();
@@ -121,7 +121,7 @@ void TopBarHUD::StepBack()
     UpdateMode();
 }
 
-void TopBarHUD::LeaveMachine()
+void TopBarHUD::LeaveMachine(Destination destination)
 {
     HideFooter(false);
     AudioManager::Instance()->PlayDefaultLobbyMusic();
@@ -136,6 +136,10 @@ void TopBarHUD::LeaveMachine()
     Profile::SetGameMode(toSweepstakes ? GameMode::Sweepstakes : GameMode::SlotsMenu);
     CloseMachine();
     UpdateDailyEntries();
+    // The lobby that the machine was entered from would be made only to be closed in the same frame, and its pictures
+    // would be decoded while the machine's are still held.
+    if (destination == Destination::MainLobby)
+        return;
     if (wasTournament) {
         Lobby::CloseSubLobbies();
         MainMenuOverlay::Instance()->Open();

@@ -144,8 +144,10 @@ private:
     Routine OpenCollections();
     Routine OpenDesignHome();
 
-    void StepBack();
-    void LeaveMachine();
+    /// Where a step back is on its way to.
+    enum class Destination { PreviousScreen, MainLobby };
+    void StepBack(Destination destination = Destination::PreviousScreen);
+    void LeaveMachine(Destination destination);
     void LeaveDesignHome();
     void OnBackKey();
     bool CloseFrontScreen() const;
