@@ -148,8 +148,8 @@ Sprite Sprite::Named(std::string_view path)
 Sprite Sprite::Decode(std::string_view bytes)
 {
     QByteArray data = ToBytes(bytes);
-    QBuffer file(&data);
-    if (const QByteArray format = QImageReader(&file).format(); format != "png" && format != "jpeg" && format != "gif")
+    // Asked to guess, Qt would load all its image plug-ins first, on the thread that waits for the answer.
+    if (FormatOf(data).isEmpty())
         return {};
     const auto image = std::make_shared<const SpritePixels>(OpenBytes(data));
     if (image->size.isEmpty() || image->decode(TRIAL_SIZE).isNull())

@@ -109,6 +109,8 @@ void TopBarHUD::StartBooster(Booster& booster, std::chrono::milliseconds remaini
 {
     booster.tick.Stop();
     booster.timeSpan = remaining;
+    if (remaining >= 0s && !booster.badge)
+        MakeBoosterBadges();
     booster.badge.SetActive(remaining >= 0s);
     if (remaining < 0s)
         return;
@@ -120,6 +122,16 @@ void TopBarHUD::StartBooster(Booster& booster, std::chrono::milliseconds remaini
             booster.tick.Stop();
     });
     UpdateText();
+}
+
+void TopBarHUD::MakeBoosterBadges()
+{
+    // In the order in which they line up.
+    const engine::Node row = engine::Template::Named("BoosterBadges").Instantiate(m_boosterPlace);
+    for (Booster* booster : {&m_expBooster, &m_dropBooster, &m_diamondBooster}) {
+        booster->badge = row.Child(booster->badgeName);
+        booster->text = row.Child(booster->textName);
+    }
 }
 
 void TopBarHUD::UpdateText()

@@ -105,8 +105,10 @@ public:
     FreeCoinsButton* m_freeCoinsButton = nullptr;
 
 private:
-    /// A booster's badge and the time that it has left.
+    /// A booster's badge and the time that it has left. The badges are made when one is first shown.
     struct Booster {
+        const char* badgeName;
+        const char* textName;
         engine::Node badge;
         engine::Text text;
         std::chrono::milliseconds timeSpan{};
@@ -134,6 +136,7 @@ private:
     void ShowCoins(std::uint64_t coins);
     Routine MoveExperienceBar();
     void StartBooster(Booster& booster, std::chrono::milliseconds remaining);
+    void MakeBoosterBadges();
 
     static Routine FlyIn(int amount, Action release, Seconds duration, Action callback, Action emptyPool);
     Routine FlyEntries(Vec2 from, int amount, Action callback, Seconds duration, bool skipBanner);
@@ -175,9 +178,10 @@ private:
     engine::Node m_expObjects = Child("m_expObjects");
     engine::Node m_expParticles = Child("m_expParticles");
     engine::RoutineHandle m_experienceMove;
-    Booster m_expBooster{Child("m_expBooster"), Child("m_experienceText")};
-    Booster m_dropBooster{Child("m_dropBooster"), Child("m_dropText")};
-    Booster m_diamondBooster{Child("m_diamondBooster"), Child("m_diamondText")};
+    engine::Node m_boosterPlace = Child("m_boosterPlace");
+    Booster m_expBooster{"m_expBooster", "m_experienceText"};
+    Booster m_dropBooster{"m_dropBooster", "m_dropText"};
+    Booster m_diamondBooster{"m_diamondBooster", "m_diamondText"};
 
     engine::Node vipButton = Child("vipButton");
     engine::Node vipLock = Child("vipLock");

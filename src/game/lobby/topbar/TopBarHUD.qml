@@ -21,19 +21,6 @@ Overlay {
         Picture { id: currency; x: -30; y: -12; width: 120; height: 120 }
     }
 
-    component BoosterBadge: Card {
-        property alias text: kind.text
-        property alias textName: countdown.objectName
-
-        width: 250
-        height: 52
-        radius: 26
-        visible: false
-
-        Label { id: kind; x: 14; width: 106; height: 52; size: 30; color: Colors.goldLight }
-        Label { id: countdown; x: 122; width: 116; height: 52; size: 32 }
-    }
-
     component FooterButton: TapArea {
         id: button
 
@@ -141,15 +128,8 @@ Overlay {
                 Picture { objectName: "m_dailyEntriesStelImage"; x: parent.width - 92; y: -2; width: 100; height: 100; visible: false }
             }
         }
-        Row {
-            anchors.horizontalCenter: counters.horizontalCenter
-            y: 140
-            spacing: 14
-
-            BoosterBadge { objectName: "m_expBooster"; text: "2x XP"; textName: "m_experienceText"; tint: Colors.pink }
-            BoosterBadge { objectName: "m_dropBooster"; text: "DROPS"; textName: "m_dropText"; tint: Qt.darker(Colors.green) }
-            BoosterBadge { objectName: "m_diamondBooster"; text: "GEMS"; textName: "m_diamondText"; tint: Colors.blue }
-        }
+        // The boosters' badges are made here when one is first shown.
+        Item { objectName: "m_boosterPlace"; anchors.horizontalCenter: counters.horizontalCenter; y: 140 }
         RoundButton { objectName: "m_settingsButton"; x: parent.width - 152; y: 18; width: 128; icon: Icons.gear }
     }
     Item {
