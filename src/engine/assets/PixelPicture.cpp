@@ -44,7 +44,8 @@ class PixelPicture::Node final : public QSGRenderNode {
 public:
     explicit Node(QQuickWindow* window) : m_window(window) {}
 
-    void Set(std::shared_ptr<SpriteProvider::Decoding> decoding, QRectF painted, QRectF shown, bool still, bool smooth)
+    void Set(std::shared_ptr<SpriteProvider::Decoding> decoding, QRectF painted, QRectF shown, bool still, bool smooth,
+             bool opaque)
     {
         if (decoding != m_decoding)
             m_scaled = nullptr;
@@ -53,6 +54,7 @@ public:
         m_shown = shown;
         m_still = still;
         m_smooth = smooth;
+        m_opaque = opaque;
     }
 
     void render(const RenderState* state) override
@@ -103,7 +105,12 @@ public:
 
     /// It only paints through the painter, whose state the renderer keeps.
     StateFlags changedStates() const override { return {}; }
-    RenderingFlags flags() const override { return BoundedRectRendering; }
+    /// An opaque picture covers all of its rectangle, so that the renderer paints nothing behind it. The renderer
+    /// itself knows when it is turned or see-through.
+    RenderingFlags flags() const override
+    {
+        return m_opaque && m_still ? BoundedRectRendering | OpaqueRendering : BoundedRectRendering;
+    }
     QRectF rect() const override { return m_shown; }
 
 private:
@@ -124,7 +131,7 @@ private:
     QQuickWindow* m_window;
     std::shared_ptr<SpriteProvider::Decoding> m_decoding;
     QRectF m_painted, m_shown;
-    bool m_still = true, m_smooth = true;
+    bool m_still = true, m_smooth = true, m_opaque = false;
     std::shared_ptr<const QImage> m_scaled;
     QSizeF m_lastScale;
 };
@@ -189,10 +196,15 @@ void PixelPicture::Load()
         const QSizeF painted = Painted(whole).size() * m_pixels;
         return QSize(qRound(painted.width()), qRound(painted.height()));
     };
-    std::optional<SpriteProvider::Shared> found = ours ? sprites->Request(m_source, wanted) : std::nullopt;
-    if (found && found->opaque)
+    // An opaque picture is painted here too, and hides what lies behind it. A cropped one is left to the image, which
+    // crops to whole pixels of the picture and stretches them over the item: copied, a part of a backdrop would move
+    // by a pixel.
+    std::optional<SpriteProvider::Shared> found =
+        ours ? sprites->Request(m_source, wanted, m_fillMode != PreserveAspectCrop) : std::nullopt;
+    if (found && !found->decoding)
         found.reset();
     m_whole = found ? found->whole : QSize();
+    m_opaque = found && found->opaque;
     m_decoding = found ? std::move(found->decoding) : nullptr;
     setFlag(ItemHasContents, m_decoding != nullptr);
     if (QQuickItem* image = parentItem(); image && image->flags().testFlag(ItemHasContents) != !m_decoding) {
@@ -233,7 +245,7 @@ QSGNode* PixelPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data
     auto* node = old ? static_cast<Node*>(old) : new Node(window());
     m_still = Still();
     const QRectF painted = Painted(m_whole);
-    node->Set(m_decoding, painted, painted & boundingRect(), m_still, smooth());
+    node->Set(m_decoding, painted, painted & boundingRect(), m_still, smooth(), m_opaque);
     node->markDirty(QSGNode::DirtyMaterial);
     return node;
 }

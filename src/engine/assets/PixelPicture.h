@@ -59,6 +59,7 @@ private:
     std::shared_ptr<SpriteProvider::Decoding> m_decoding;
     QMetaObject::Connection m_watch;
     bool m_still = true;
+    bool m_opaque = false;
     /// Until it knows better, so that the image does not begin to decode what it may not need.
     bool m_painting = true;
 };

@@ -112,13 +112,14 @@ QQuickTextureFactory* SpriteProvider::requestTexture(const QString& id, QSize* s
     return new Factory(std::move(found->decoding), found->whole);
 }
 
-std::optional<SpriteProvider::Shared> SpriteProvider::Request(const QUrl& url, const Wanted& wanted)
+std::optional<SpriteProvider::Shared> SpriteProvider::Request(const QUrl& url, const Wanted& wanted, bool opaqueToo)
 {
     const QUrl ours = intercept(url, UrlString);
     if (ours.scheme() != "image" || ours.host() != NAME)
         return std::nullopt;
     // As Qt makes the address into the id that it asks for.
-    std::optional<Shared> found = Find(ours.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1), wanted, true);
+    std::optional<Shared> found =
+        Find(ours.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1), wanted, !opaqueToo);
     return found && !wanted(found->whole).isEmpty() ? found : std::nullopt;
 }
 

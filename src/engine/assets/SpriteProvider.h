@@ -56,8 +56,8 @@ public:
     QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
     /// The pixels for an item that paints them itself, for an address that a template may hold, at a size that is to
     /// be covered exactly. Nothing when the address is not one of ours or the picture is missing, and no decoding for
-    /// an opaque picture, which is better left to an image.
-    std::optional<Shared> Request(const QUrl& url, const Wanted& wanted);
+    /// an opaque picture unless `opaqueToo`, since that is better left to an image.
+    std::optional<Shared> Request(const QUrl& url, const Wanted& wanted, bool opaqueToo);
 
 private:
     class Factory;
