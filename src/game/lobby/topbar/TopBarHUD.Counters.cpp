@@ -18,8 +18,8 @@ constexpr int MYSTERY_GIFT_INTERVAL = 5;
 
 std::uint64_t CoinBalance()
 {
-    const TournamentHUD* tournament = SlotsHUD::Exist() ? SlotsHUD::Exist()->Tournament_HUD() : nullptr;
-    return Profile::GetOnTournament() > 0 && tournament && tournament->IsActive()
+    const TournamentHUD* tournament = SlotsHUD::Exist() ? SlotsHUD::Exist()->ShownTournament() : nullptr;
+    return Profile::GetOnTournament() > 0 && tournament
                ? tournament->Coins()
                : PlayerDataManager::Instance()->Coins();
 }
