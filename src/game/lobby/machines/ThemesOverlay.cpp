@@ -157,8 +157,7 @@ void ThemesOverlay::Close()
 
 ThemeButton* ThemesOverlay::TileOf(int chapter)
 {
-    return chapter >= 1 && chapter <= std::ssize(m_buttons) ? MakeTile(static_cast<std::size_t>(chapter) - 1)
-                                                            : nullptr;
+    return chapter >= 1 && chapter <= std::ssize(m_buttons) ? MakeTile(static_cast<std::size_t>(chapter) - 1) : nullptr;
 }
 
 int ThemesOverlay::GetThemeIndex(std::string_view name) const
@@ -171,8 +170,8 @@ void ThemesOverlay::UpdateInfo()
 {
     m_isInfoShown = true;
     for (std::size_t index = 0; index < m_places.size(); ++index) {
-        const bool inReach = IsActive() && m_places[index].ScreenPosition().x <
-                                               UNLOCK_EFFECT_REACH * engine::Camera::ScreenSize().x;
+        const bool inReach =
+            IsActive() && m_places[index].ScreenPosition().x < UNLOCK_EFFECT_REACH * engine::Camera::ScreenSize().x;
         ThemeButton* tile = m_buttons[index];
         if (!tile) {
             m_unlockEffectDue[index] = m_unlockEffectDue[index] || inReach;
