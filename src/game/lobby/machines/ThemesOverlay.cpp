@@ -41,6 +41,7 @@ void ThemesOverlay::Awake()
         m_places.push_back(place);
     }
     m_buttons.resize(m_places.size());
+    m_DLProgressBar.resize(m_places.size());
     m_unlockEffectDue.resize(m_places.size());
     OrderByUnlockLevel();
     // The list also shows more when the drawer makes room again, or the window grows.
@@ -59,6 +60,7 @@ ThemeButton* ThemesOverlay::MakeTile(std::size_t index)
     tile->Root().On("pressed", this, [this, tile] { OpenAddPrompt(tile); });
     tile->Root().On("released", this, [this] { StopAddPrompt(); });
     m_buttons[index] = tile;
+    m_DLProgressBar[index] = tile->DownloadBar();
     if (m_isInfoShown) {
         tile->Refresh();
         tile->SetActiveFavAnim(IsFavorite(tile));
@@ -153,6 +155,13 @@ void ThemesOverlay::Close()
 {
     TopBarHUD::Instance()->SetActiveDrawer(false);
     Overlay::Close();
+}
+
+const std::vector<ThemeButton*>& ThemesOverlay::ThemeButtons()
+{
+    for (std::size_t index = 0; index < m_buttons.size(); ++index)
+        MakeTile(index);
+    return m_buttons;
 }
 
 ThemeButton* ThemesOverlay::TileOf(int chapter)

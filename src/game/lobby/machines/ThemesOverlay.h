@@ -15,6 +15,8 @@ public:
     /// Makes sure that it shows, also when the sweepstakes lobby had put it behind itself.
     void BringForward();
 
+    /// At chapter - 1; the tiles not made yet are made now.
+    const std::vector<ThemeButton*>& ThemeButtons();
     /// Null for a chapter that has none. A tile that has not been made yet is made now.
     ThemeButton* TileOf(int chapter);
     /// The index of the tile of that name, or 8.
@@ -45,6 +47,9 @@ public:
     void UpdateJackpots() {}
     void LoadAllJackpot() {}
     void OnDragScrollRect() {}
+
+    /// At chapter - 1; a tile's bar is null until the tile is made.
+    std::vector<engine::Bar> m_DLProgressBar;
 
 private:
     void Awake() override;
