@@ -1,9 +1,12 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "game/framework/Profile.h"
 #include "game/framework/assets/UnpackedThemeStorage.h"
+#include "game/lobby/machines/ThemeButton.h"
 #include "game/lobby/machines/ThemePopupOverlay.h"
+#include "game/lobby/machines/ThemesOverlay.h"
 #include "game/lobby/main/MainMenuOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/slots/machine/SlotsDataManager.h"
@@ -70,6 +73,39 @@ TEST_F(Lobbies, AFailedOrAlteredDownloadIsReportedAndCanBeTriedAgain)
     EXPECT_TRUE(UnpackedThemeStorage::Instance()->IsCached(9));
     EXPECT_FALSE(Shows("ThemesOverlay/Machine09/m_DLlockImage"));
 }
+
+class MachineList : public GameTest, public testing::WithParamInterface<float> {};
+
+// The tiles out of sight are made in the frames after the list opens, but neither where it was left nor a jump or a
+// fast drag may show an empty place.
+TEST_P(MachineList, ShowsEveryTileInSightFromTheFrameInWhichItOpens)
+{
+    const auto expectTilesInSight = [] {
+        const engine::Node list = drive::Inspector::Find("ThemesOverlay/m_scrollRect").at(0);
+        for (const Theme theme : Theme::AvailableThemes()) {
+            const engine::Node place = drive::Inspector::Find(fmt::format("ThemesOverlay/{}", theme.Name())).at(0);
+            const engine::Vec2 offset = place.ScreenPosition() - list.ScreenPosition();
+            const engine::Vec2 reach = (place.Size() + list.Size()) * 0.5;
+            if (std::abs(offset.x) < reach.x && std::abs(offset.y) < reach.y)
+                EXPECT_FALSE(place.DirectChildren().empty()) << theme.Name();
+        }
+    };
+    const float leftAt = GetParam();
+    LaunchToLobby();
+    engine::Preferences::SetFloat("scrollPos", leftAt);
+    ThemesOverlay::Instance()->Open();
+    expectTilesInSight();
+    engine::ScrollList(drive::Inspector::Find("ThemesOverlay/m_scrollRect").at(0)).SetScrollPosition(1 - leftAt);
+    expectTilesInSight();
+    Game().afterEachFrame = expectTilesInSight;
+    Play(fmt::format("drag ThemesOverlay/m_scrollRect {} 0\nwait 1", leftAt > 0 ? -4000 : 4000));
+    Game().afterEachFrame = {};
+    Play("settle");
+    EXPECT_EQ(engine::FindAll<ThemeButton>().size(), Theme::AvailableThemes().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, MachineList, testing::Values(0.0F, 1.0F),
+                         [](const auto& info) { return info.param > 0 ? "LeftAtTheEnd" : "LeftAtTheStart"; });
 
 TEST_F(Lobbies, BrokenCatalogueEntriesAndRemoteSwitchesShowAsComingSoonOrLocked)
 {

@@ -88,7 +88,8 @@ void ThemeButton::SetDLLock(bool locked)
 
 void ThemeButton::SetReqLevel(std::string_view level) const
 {
-    m_requiredLevelText.SetText(fmt::format("UNLOCKS\nAT LEVEL {}", level));
+    // An unlocked tile hides the text; laying it out would only cost the time of trying it at every size.
+    m_requiredLevelText.SetText(level.empty() ? "" : fmt::format("UNLOCKS\nAT LEVEL {}", level));
 }
 
 void ThemeButton::SetInteractable(bool on) const

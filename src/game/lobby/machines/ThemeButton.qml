@@ -8,8 +8,16 @@ TapArea {
     readonly property int lineCount: 100
     readonly property int startingBet: 0
 
-    // Darkens the picture inside its frame.
-    component Shade: Rectangle { x: 18; y: 16; width: 524; height: 448; radius: 44; visible: false; color: "#a00a021c" }
+    // Darkens the picture inside its frame. Most tiles never show their shades, so a plate is made when it first shows.
+    component Shade: Item {
+        x: 18
+        y: 16
+        width: 524
+        height: 448
+        visible: false
+
+        Rare { anchors.fill: parent; sourceComponent: Rectangle { radius: 44; color: "#a00a021c" } }
+    }
     component Tag: Card {
         property alias text: caption.text
 

@@ -36,30 +36,87 @@ bool IsFavorite(const ThemeButton* tile)
 void ThemesOverlay::Awake()
 {
     for (const Theme theme : Theme::AvailableThemes()) {
-        auto* tile = engine::Instantiate<ThemeButton>(m_content, theme.Chapter());
-        tile->Root().OnClick(this, [this, tile] { OnTapTheme(tile); });
-        tile->Root().On("pressed", this, [this, tile] { OpenAddPrompt(tile); });
-        tile->Root().On("released", this, [this] { StopAddPrompt(); });
-        m_buttons.push_back(tile);
-        m_DLProgressBar.push_back(tile->DownloadBar());
+        const engine::Node place = engine::Template::Named("ThemePlace").Instantiate(m_content);
+        place.SetName(theme.Name());
+        m_places.push_back(place);
     }
+    m_buttons.resize(m_places.size());
+    m_DLProgressBar.resize(m_places.size());
+    m_unlockEffectDue.resize(m_places.size());
     OrderByUnlockLevel();
+    // The list also shows more when the drawer makes room again, or the window grows.
+    m_scrollRect.On("scrolled", this, [this] { MakeTilesInSight(); });
+    m_scrollRect.On("widthChanged", this, [this] { MakeTilesInSight(); });
     m_addPanel.Child("confirm").OnClick(this, &ThemesOverlay::AddFavorite);
     m_addPanel.Child("cancel").OnClick(this, [this] { m_addPanel.SetActive(false); });
 }
 
+ThemeButton* ThemesOverlay::MakeTile(std::size_t index)
+{
+    if (m_buttons[index])
+        return m_buttons[index];
+    auto* tile = engine::Instantiate<ThemeButton>(m_places[index], static_cast<int>(index) + 1);
+    tile->Root().OnClick(this, [this, tile] { OnTapTheme(tile); });
+    tile->Root().On("pressed", this, [this, tile] { OpenAddPrompt(tile); });
+    tile->Root().On("released", this, [this] { StopAddPrompt(); });
+    m_buttons[index] = tile;
+    m_DLProgressBar[index] = tile->DownloadBar();
+    if (m_isInfoShown) {
+        tile->Refresh();
+        tile->SetActiveFavAnim(IsFavorite(tile));
+    }
+    if (m_unlockEffectDue[index]) {
+        m_unlockEffectDue[index] = false;
+        tile->PlayUnlockAnimOnce();
+    }
+    return tile;
+}
+
+bool ThemesOverlay::IsInSight(const engine::Node& place) const
+{
+    const engine::Vec2 offset = place.ScreenPosition() - m_scrollRect.ScreenPosition();
+    const engine::Vec2 reach = (place.Size() + m_scrollRect.Size()) * 0.5;
+    return std::abs(offset.x) < reach.x && std::abs(offset.y) < reach.y;
+}
+
+void ThemesOverlay::MakeTilesInSight()
+{
+    for (std::size_t index = 0; index < m_places.size(); ++index) {
+        if (!m_buttons[index] && IsInSight(m_places[index]))
+            MakeTile(index);
+    }
+}
+
+bool ThemesOverlay::MakeNearestTile()
+{
+    std::optional<std::size_t> nearest;
+    double nearestDistance = 0;
+    for (std::size_t index = 0; index < m_places.size(); ++index) {
+        const double distance = (m_places[index].ScreenPosition() - m_scrollRect.ScreenPosition()).Length();
+        if (!m_buttons[index] && (!nearest || distance < nearestDistance)) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest)
+        MakeTile(*nearest);
+    return nearest.has_value();
+}
+
 void ThemesOverlay::OrderByUnlockLevel() const
 {
-    std::vector<ThemeButton*> tiles = m_buttons;
-    std::ranges::stable_sort(tiles, {}, [](const ThemeButton* tile) {
-        const Theme theme = Theme::FromChapter(tile->Chapter());
+    std::vector<std::pair<engine::Node, int>> places;
+    for (std::size_t index = 0; index < m_places.size(); ++index)
+        places.emplace_back(m_places[index], static_cast<int>(index) + 1);
+    std::ranges::stable_sort(places, {}, [](const std::pair<engine::Node, int>& place) {
+        const Theme theme = Theme::FromChapter(place.second);
         const auto* record = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
         const bool isListed = record && !record->unlockLevels.empty();
         return std::pair(isListed ? record->unlockLevels.front() : std::numeric_limits<int>::max(),
                          theme != Theme::ZadarezIdevu);
     });
-    for (auto tile = tiles.rbegin(); tile != tiles.rend(); ++tile)
-        (*tile)->Root().MoveToBack();
+    for (auto place = places.rbegin(); place != places.rend(); ++place)
+        place->first.MoveToBack();
 }
 
 void ThemesOverlay::Open()
@@ -73,8 +130,18 @@ void ThemesOverlay::Open()
     m_scrollRect.UpdateLayout();
     if (Preferences::HasKey("scrollPos"))
         m_scrollRect.SetScrollPosition(Preferences::GetFloat("scrollPos"));
+    MakeTilesInSight();
     UpdateInfo();
     SlotsDataManager::Instance()->UpdateUnlockedMachines();
+    // Making every tile at once held the opening up for about three frames' worth, for tiles out of sight. They
+    // wait until the list has first been painted, nearest first, and scrolling makes any that it reaches at once.
+    m_makingTiles.Stop();
+    m_makingTiles = StartRoutine([this]() -> Routine {
+        co_await NextFrame();
+        do
+            co_await NextFrame();
+        while (MakeNearestTile());
+    });
 }
 
 void ThemesOverlay::BringForward()
@@ -90,23 +157,38 @@ void ThemesOverlay::Close()
     Overlay::Close();
 }
 
-ThemeButton* ThemesOverlay::TileOf(int chapter) const
+const std::vector<ThemeButton*>& ThemesOverlay::ThemeButtons()
 {
-    return chapter >= 1 && chapter <= std::ssize(m_buttons) ? m_buttons[chapter - 1] : nullptr;
+    for (std::size_t index = 0; index < m_buttons.size(); ++index)
+        MakeTile(index);
+    return m_buttons;
+}
+
+ThemeButton* ThemesOverlay::TileOf(int chapter)
+{
+    return chapter >= 1 && chapter <= std::ssize(m_buttons) ? MakeTile(static_cast<std::size_t>(chapter) - 1) : nullptr;
 }
 
 int ThemesOverlay::GetThemeIndex(std::string_view name) const
 {
-    const auto tile = std::ranges::find(m_buttons, name, [](const ThemeButton* each) { return each->Root().Name(); });
-    return tile == m_buttons.end() ? firstThemeIndex : static_cast<int>(tile - m_buttons.begin());
+    const auto place = std::ranges::find(m_places, name, &engine::Node::Name);
+    return place == m_places.end() ? firstThemeIndex : static_cast<int>(place - m_places.begin());
 }
 
 void ThemesOverlay::UpdateInfo()
 {
-    for (ThemeButton* tile : m_buttons) {
+    m_isInfoShown = true;
+    for (std::size_t index = 0; index < m_places.size(); ++index) {
+        const bool inReach =
+            IsActive() && m_places[index].ScreenPosition().x < UNLOCK_EFFECT_REACH * engine::Camera::ScreenSize().x;
+        ThemeButton* tile = m_buttons[index];
+        if (!tile) {
+            m_unlockEffectDue[index] = m_unlockEffectDue[index] || inReach;
+            continue;
+        }
         tile->Refresh();
         tile->SetActiveFavAnim(IsFavorite(tile));
-        if (IsActive() && tile->Root().ScreenPosition().x < UNLOCK_EFFECT_REACH * engine::Camera::ScreenSize().x)
+        if (inReach)
             tile->PlayUnlockAnimOnce();
     }
 }

@@ -18,10 +18,8 @@ constexpr int MYSTERY_GIFT_INTERVAL = 5;
 
 std::uint64_t CoinBalance()
 {
-    const TournamentHUD* tournament = SlotsHUD::Exist() ? SlotsHUD::Exist()->Tournament_HUD() : nullptr;
-    return Profile::GetOnTournament() > 0 && tournament && tournament->IsActive()
-               ? tournament->Coins()
-               : PlayerDataManager::Instance()->Coins();
+    const TournamentHUD* tournament = SlotsHUD::Exist() ? SlotsHUD::Exist()->ShownTournament() : nullptr;
+    return Profile::GetOnTournament() > 0 && tournament ? tournament->Coins() : PlayerDataManager::Instance()->Coins();
 }
 
 /// In the full width of a balance, which a double does not have.

@@ -12,7 +12,7 @@ namespace game {
 
 std::uint64_t SlotsHUD::Balance() const
 {
-    return SlotsGameController::IsOnTournament() ? m_tournamentHUD->Coins() : PlayerDataManager::Instance()->Coins();
+    return SlotsGameController::IsOnTournament() ? Tournament_HUD()->Coins() : PlayerDataManager::Instance()->Coins();
 }
 
 int SlotsHUD::StepCount() const

@@ -39,7 +39,6 @@ engine::Sprite IconOf(SlotSymbol symbol)
 
 void SlotsHUD::Awake()
 {
-    m_tournamentHUD = Attach<TournamentHUD>("TournamentHUD");
     m_spinButton.On("pressed", this, [this] { OnHoldAutoSpin(); });
     m_spinButton.On("released", this, [this] { m_bIsSpinOnHold = false; });
     // Coins bought while the bet was too high bring the spin button back.
@@ -64,7 +63,9 @@ void SlotsHUD::Open()
     m_autoSpinCount = 0;
     UpdateFreeSpinLabel(0);
     EnableInput(true);
-    m_tournamentHUD->SetActive(SlotsGameController::IsOnTournament() && !SlotsGameController::IsInTutorial());
+    const bool inTournament = SlotsGameController::IsOnTournament() && !SlotsGameController::IsInTutorial();
+    if (inTournament || m_tournamentHUD)
+        Tournament_HUD()->SetActive(inTournament);
     prizesButton.SetActive(SlotsGameController::ShowsInstantWins());
     if (SlotsGameController::ShowsInstantWins())
         LoadSweepstakes();
@@ -87,6 +88,21 @@ void SlotsHUD::Update()
         m_bIsSpinOnHold = false;
         OnClickAutoSpin();
     }
+}
+
+TournamentHUD* SlotsHUD::Tournament_HUD() const
+{
+    if (!m_tournamentHUD) {
+        const engine::Node panels = engine::Template::Named("TournamentHUD").Instantiate(m_tournamentPlace);
+        panels.SetActive(false);
+        m_tournamentHUD = panels.Add<TournamentHUD>();
+    }
+    return m_tournamentHUD;
+}
+
+const TournamentHUD* SlotsHUD::ShownTournament() const
+{
+    return m_tournamentHUD && m_tournamentHUD->IsActive() ? m_tournamentHUD : nullptr;
 }
 
 bool SlotsHUD::CanSpin() const
@@ -138,7 +154,7 @@ void SlotsHUD::RefuseBet(bool autoSpin)
                                                : "Slots Spin - Not Enough Coins");
         EventManager::Instance()->Record_Player_TrackOutOfCoins(Balance(), m_totalBetValue);
     } else if (Balance() < StepValue(FirstStep())) {
-        m_tournamentHUD->EndTournament("coins");
+        Tournament_HUD()->EndTournament("coins");
     } else {
         PromptOverlay::Instance()->Open("Not Enough Coins",
                                         "Please try lowering your bet amount to continue spinning!");

@@ -80,7 +80,10 @@ public:
     void OnClickPaytable();
     /// The paytable's object, which is active while it shows.
     engine::Node Paytable() const;
-    TournamentHUD* Tournament_HUD() const { return m_tournamentHUD; }
+    /// The tournament's panels, made when they are first asked for: few machines are played in a tournament.
+    TournamentHUD* Tournament_HUD() const;
+    /// Those panels while they show, or null.
+    const TournamentHUD* ShownTournament() const;
     void LoadSweepstakes();
     /// Files a reply's sweepstakes in the player store, or shows the error of a failed one.
     static bool TakeSweepstakes(const engine::Json& reply);
@@ -126,7 +129,8 @@ private:
     engine::Text m_slotsMessageText = Child("m_slotsMessageText");
     std::vector<engine::Image> m_slotsMessageIcons = Children<engine::Image>("m_slotsMessageIcons");
     SlotsPaytable* m_payTable = nullptr;
-    TournamentHUD* m_tournamentHUD = nullptr;
+    engine::Node m_tournamentPlace = Child("tournamentPlace");
+    mutable TournamentHUD* m_tournamentHUD = nullptr;
     /// Made when the prizes are first asked for.
     engine::Node m_prizesPlace = Child("prizesPlace");
     PrizesTab* prizesTab = nullptr;

@@ -147,7 +147,8 @@ Overlay {
     }
     // The markers beside the reels show the number of lines.
     Label { objectName: "m_totalLinesLabel"; visible: false }
-    TournamentHUD { objectName: "TournamentHUD"; visible: false }
+    // A tournament's panels are made here when the machine is first played in one.
+    Item { objectName: "tournamentPlace"; anchors.fill: parent }
     // The prizes of the machine are made here when they are first asked for.
     Item { objectName: "prizesPlace"; anchors.fill: parent }
     Item { objectName: "payTablePlace"; anchors.fill: parent }

@@ -174,7 +174,7 @@ void SlotsGameController::FinishInit()
 
     const UnpackedThemeStorage& art = *UnpackedThemeStorage::Instance();
     if (!IsInTutorial())
-        AudioManager::Instance()->PlaySound(hud->Tournament_HUD()->IsActive() ? art.vo_tournamentIntro : art.vo_intro);
+        AudioManager::Instance()->PlaySound(hud->ShownTournament() ? art.vo_tournamentIntro : art.vo_intro);
     hud->EnableInput(true);
     hud->UpdateMessage("Press SPIN to play");
     engine::Device::SetKeepScreenAwake(true);
