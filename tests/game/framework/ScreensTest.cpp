@@ -97,6 +97,13 @@ TEST_F(Framework, TheScreensUnderTheCurtainGiveUpTheirPicturesUntilItLifts)
     auto expected = shown;
     expected.front().second = given;
     EXPECT_EQ(Pictures(lobby), expected);
+
+    // The template goes on choosing the picture from what the game tells it.
+    const auto named = std::ranges::find_if(
+        shown, [](const auto& each) { return each.first.HasProperty("sprite") && each.first.GetText("sprite") != ""; });
+    ASSERT_NE(named, shown.end());
+    named->first.Set("sprite", "social_stranger");
+    EXPECT_EQ(named->first.GetText("source"), "qrc:/Sprites/social_stranger.png");
 }
 
 TEST_F(Framework, AScreenHiddenUnderTheCurtainGetsItsPicturesBackOnlyWhenItOpens)
