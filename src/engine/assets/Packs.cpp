@@ -138,19 +138,30 @@ void packs::Unmount(const fs::path& file, const std::string& root)
 
 void packs::ReleasePages(const void* bytes, std::size_t size)
 {
-    static const auto PAGE = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // The system maps a cached file in pieces of up to this size and alignment, so reading one byte of a pack may
+    // have made the whole piece resident. Its other pages are given back too: a thread that is reading them just has
+    // them mapped again.
+    constexpr std::uintptr_t PIECE = 2 << 20;
     const auto from = reinterpret_cast<std::uintptr_t>(bytes);
-    // Only whole pages: those at the ends may hold the neighbours' bytes too.
-    const std::uintptr_t begin = (from + PAGE - 1) / PAGE * PAGE;
-    const std::uintptr_t end = (from + size) / PAGE * PAGE;
-    if (begin >= end)
-        return;
+    const std::uintptr_t begin = from / PIECE * PIECE;
+    const std::uintptr_t end = (from + size + PIECE - 1) / PIECE * PIECE;
     const std::lock_guard lock(g_mutex);
     FindPending();
-    const auto holds = [&](const Mapping& mapping) { return mapping.place.begin <= begin && end <= mapping.place.end; };
     // The pack is mapped privately and read only, so the pages stay in the file as they are.
-    if (std::ranges::any_of(g_mappings, holds))
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    for (const Mapping& mapping : g_mappings) {
+        const std::uintptr_t first = std::max(begin, mapping.place.begin);
+        const std::uintptr_t last = std::min(end, mapping.place.end);
+        if (first < last)
+            madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    }
+}
+
+void packs::ReleaseAllPages()
+{
+    const std::lock_guard lock(g_mutex);
+    FindPending();
+    for (const Mapping& mapping : g_mappings)
+        madvise(reinterpret_cast<void*>(mapping.place.begin), mapping.place.end - mapping.place.begin, MADV_DONTNEED);
 }
 
 } // namespace engine

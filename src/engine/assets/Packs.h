@@ -13,8 +13,10 @@ namespace engine::packs {
 /// Registers each pack's files under its root, such as "/bundles/manager", or at the top for an empty one.
 bool Mount(const std::vector<std::pair<std::filesystem::path, std::string>>& packs);
 void Unmount(const std::filesystem::path& file, const std::string& root);
-/// Lets go of the pages that hold these bytes, where they lie in a mounted pack: they are read again from the file
-/// should they be needed. May be called on any thread.
+/// Lets go of the pages that hold these bytes, where they lie in a mounted pack, with those that the system mapped
+/// beside them: they are read again from the file should they be needed. May be called on any thread.
 void ReleasePages(const void* bytes, std::size_t size);
+/// The same for every mounted pack, including what was read only to find a file or to learn a size.
+void ReleaseAllPages();
 
 } // namespace engine::packs

@@ -40,6 +40,11 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         Log::Warning(message.toStdString());
 }
 
+/// The heaps that glibc gives all threads to share, and the most threads that work in the background. A thread that
+/// decodes a picture holds it whole beside its reduced copy: with a thread to each core, a machine's entry held a dozen
+/// such pairs at once, and more threads than heaps opened no screen sooner.
+constexpr int HEAPS = 4;
+
 /// Left to itself, glibc soon puts pictures on the heap, where the gaps that they leave stay in memory. It would also
 /// give each of the many threads that decode pictures a heap of its own, each keeping free room of its own. Giving the
 /// free pages back by hand (`Scene::GiveBackFreeMemory`) does not reach the free room at the end of the threads' heaps:
@@ -49,7 +54,7 @@ void ReturnLargeBlocksToTheSystem()
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
     mallopt(M_TRIM_THRESHOLD, 256 << 10);
-    mallopt(M_ARENA_MAX, 4);
+    mallopt(M_ARENA_MAX, HEAPS);
 #endif
 }
 
@@ -91,6 +96,7 @@ Runtime::Runtime(const Options& options) : m_parts(std::make_unique<Parts>())
 {
     ReturnLargeBlocksToTheSystem();
     m_parts->application = StartQt(options.headless);
+    QThreadPool::globalInstance()->setMaxThreadCount(HEAPS);
     // The system's fonts are listed while the template engine starts.
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     frame::UseDataFolder(options.dataFolder);

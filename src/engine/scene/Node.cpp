@@ -94,6 +94,9 @@ void WriteProperty(const Node& node, const char* property, const QVariant& value
         ReportMissing(node, "writable property", property);
 }
 
+/// Where an image that has let go of its picture keeps the address of it.
+constexpr const char* RELEASED_SOURCE = "_releasedSource";
+
 QObject* FindAnimation(const Node& node, std::string_view name)
 {
     if (node) {
@@ -328,6 +331,37 @@ void Node::UpdateLayout() const
         if (*item)
             (*item)->ensurePolished();
     }
+}
+
+void Node::ReleasePictures() const
+{
+    if (!*this)
+        return;
+    m_state->picturesReleased = true;
+    ForEachItem(Item(*this), [](QQuickItem* item) {
+        if (!item->inherits("QQuickImageBase"))
+            return;
+        const QUrl source = item->property("source").toUrl();
+        if (source.isEmpty())
+            return;
+        item->setProperty(RELEASED_SOURCE, source);
+        // A plain write keeps the template's binding, which goes on following what the picture should be.
+        item->setProperty("source", QUrl());
+    });
+}
+
+void Node::RestorePictures() const
+{
+    if (!*this || !std::exchange(m_state->picturesReleased, false))
+        return;
+    ForEachItem(Item(*this), [](QQuickItem* item) {
+        const QVariant released = item->property(RELEASED_SOURCE);
+        if (!released.isValid())
+            return;
+        item->setProperty(RELEASED_SOURCE, QVariant());
+        if (item->property("source").toUrl().isEmpty())
+            item->setProperty("source", released);
+    });
 }
 
 void Node::Set(const char* property, bool value) const

@@ -91,6 +91,13 @@ public:
     /// Lays out the rows and columns in it now, instead of before the next picture.
     void UpdateLayout() const;
 
+    /// Lets go of the decoded pictures of everything in it, for a while when it cannot be seen, such as under a
+    /// curtain: its images keep their places but show nothing. They are gone once the next frame has been drawn.
+    void ReleasePictures() const;
+    /// Gives them back, decoded before they are next painted. An image that was given another picture meanwhile keeps
+    /// that one. Nothing happens unless they were let go of here.
+    void RestorePictures() const;
+
     /// The template's own properties. A missing one is a defect.
     void Set(const char* property, bool value) const;
     void Set(const char* property, int value) const;

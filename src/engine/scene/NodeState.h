@@ -23,6 +23,8 @@ struct NodeState {
     QQuickItem* item = nullptr;
     bool activeSelf = true;
     bool destroying = false;
+    /// Whether the pictures in it have been let go of, until they are given back.
+    bool picturesReleased = false;
     std::vector<std::unique_ptr<Behaviour>> behaviours;
     /// The bundles and pictures that it shows, by the property that refers to them.
     std::map<std::string, std::shared_ptr<const void>> assets;

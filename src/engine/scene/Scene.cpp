@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/assets/Packs.h"
 #include "engine/core/Log.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Stage.h"
@@ -121,6 +122,7 @@ void Scene::GiveBackFreeMemory()
     // game runs: each scene, machine or area would leave memory behind.
     malloc_trim(0);
 #endif
+    packs::ReleaseAllPages();
 }
 
 void frame::LoadRequestedScene()

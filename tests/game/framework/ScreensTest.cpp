@@ -1,3 +1,5 @@
+#include "engine/assets/Sprite.h"
+#include "engine/host/Stage.h"
 #include "game/framework/Profile.h"
 #include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/audio/AudioManager.h"
@@ -8,7 +10,10 @@
 #include "game/framework/dormant/AssetBundledButton.h"
 #include "game/framework/startup/GameLoader.h"
 #include "game/framework/startup/LoadingIndicatorOverlay.h"
+#include "game/framework/startup/LoadingOverlay.h"
+#include "game/lobby/main/MainMenuOverlay.h"
 #include "game/lobby/topbar/FlyingRewards.h"
+#include "game/lobby/topbar/TopBarHUD.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -41,6 +46,85 @@ TEST_F(Framework, PlainOverlaysFadeOnRealTimeAndTheOthersOnGameTime)
     EXPECT_TRUE(PromptOverlay::Exist()->IsClosing());
     Advance(0.05s);
     EXPECT_FALSE(PromptOverlay::Exist());
+}
+
+/// The images in a screen that show a picture, with what they show and whether it has been loaded.
+std::vector<std::pair<engine::Node, std::string>> Pictures(const engine::Node& screen)
+{
+    std::vector<std::pair<engine::Node, std::string>> found;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (node.HasProperty("sourceSize") && !node.GetText("source").empty())
+            found.emplace_back(node, node.GetText("source"));
+        for (const engine::Node& child : node.DirectChildren())
+            visit(child);
+    };
+    visit(screen);
+    return found;
+}
+
+bool AllLoaded(const engine::Node& screen)
+{
+    constexpr double READY = 1;
+    return std::ranges::all_of(Pictures(screen),
+                               [](const auto& each) { return each.first.GetNumber("status") == READY; });
+}
+
+TEST_F(Framework, TheScreensUnderTheCurtainGiveUpTheirPicturesUntilItLifts)
+{
+    const engine::Node lobby = MainMenuOverlay::Exist()->Root();
+    const engine::Node bar = TopBarHUD::Instance()->Root();
+    const auto shown = Pictures(lobby);
+    const auto barShown = Pictures(bar);
+    ASSERT_GT(shown.size(), 3U);
+    ASSERT_TRUE(AllLoaded(lobby));
+
+    LoadingOverlay::Instance()->Play(true);
+    LoadingOverlay::Exist()->ReleaseCoveredPictures({bar});
+    Advance(0.5s);
+    EXPECT_THAT(Pictures(lobby), testing::IsEmpty());
+    EXPECT_EQ(Pictures(bar), barShown) << "what still shows keeps its pictures";
+    // One that the game changes meanwhile shows the new picture, and not the one that it had.
+    const engine::Node changed = shown.front().first;
+    const engine::Sprite other = engine::Sprite::Named("Sprites/social_stranger");
+    changed.Set("source", other);
+    const std::string given = changed.GetText("source");
+
+    LoadingOverlay::Exist()->Close();
+    // In the frame in which the curtain begins to lift, which it still covers in full, the pictures are back.
+    Game().Step();
+    engine::Stage::Current().Render();
+    EXPECT_TRUE(AllLoaded(lobby));
+    auto expected = shown;
+    expected.front().second = given;
+    EXPECT_EQ(Pictures(lobby), expected);
+
+    // The template goes on choosing the picture from what the game tells it.
+    const auto named = std::ranges::find_if(
+        shown, [](const auto& each) { return each.first.HasProperty("sprite") && each.first.GetText("sprite") != ""; });
+    ASSERT_NE(named, shown.end());
+    named->first.Set("sprite", "social_stranger");
+    EXPECT_EQ(named->first.GetText("source"), "qrc:/Sprites/social_stranger.png");
+}
+
+TEST_F(Framework, AScreenHiddenUnderTheCurtainGetsItsPicturesBackOnlyWhenItOpens)
+{
+    const engine::Node lobby = MainMenuOverlay::Exist()->Root();
+    const auto shown = Pictures(lobby);
+    LoadingOverlay::Instance()->Play(true);
+    LoadingOverlay::Exist()->ReleaseCoveredPictures({});
+    Advance(0.5s);
+    MainMenuOverlay::Exist()->Close();
+    LoadingOverlay::Exist()->Close();
+    Advance(1s);
+    EXPECT_FALSE(LoadingOverlay::IfOpen());
+    EXPECT_THAT(Pictures(lobby), testing::IsEmpty());
+    EXPECT_FALSE(Pictures(TopBarHUD::Instance()->Root()).empty()) << "the top bar still shows";
+
+    MainMenuOverlay::Instance()->Open();
+    Game().Step();
+    // Its pager has gone on to another machine meanwhile.
+    EXPECT_EQ(Pictures(lobby).size(), shown.size());
+    EXPECT_TRUE(AllLoaded(lobby));
 }
 
 TEST_F(Framework, AClosingDialogTakesNoSecondAnswer)

@@ -8,6 +8,8 @@ void Canvas::Open()
 {
     if (!IsActive())
         Root().MoveToFront();
+    // A screen that waited hidden under a curtain may have let go of its pictures.
+    Root().RestorePictures();
     SetActive(true);
 }
 

@@ -27,9 +27,38 @@ void LoadingOverlay::Close()
     // Behind the curtain, what the change destroyed has gone, and a longer frame does not show.
     if (IsActive() && !IsClosing())
         engine::Scene::GiveBackFreeMemory();
+    // They are decoded before the next frame is painted, which the curtain still covers in full.
+    RestoreCoveredPictures();
     BaseOverlay::Close();
     if (auto* progress = ProgressLoadingOverlay::Exist())
         progress->Close();
+}
+
+void LoadingOverlay::ReleaseCoveredPictures(const std::vector<engine::Node>& stillShown)
+{
+    if (!IsActive() || IsClosing())
+        return;
+    bool below = true;
+    for (const engine::Node& screen : Canvas::AppRoot().DirectChildren()) {
+        below = below && screen != Root();
+        // Whatever lies above the curtain shows.
+        const bool covered =
+            screen.SortingOrder() < Root().SortingOrder() || (below && screen.SortingOrder() == Root().SortingOrder());
+        if (covered && std::ranges::count(stillShown, screen) == 0 && std::ranges::count(m_released, screen) == 0) {
+            screen.ReleasePictures();
+            m_released.push_back(screen);
+        }
+    }
+}
+
+void LoadingOverlay::RestoreCoveredPictures()
+{
+    for (const engine::Node& screen : std::exchange(m_released, {})) {
+        // A screen that is fading out is about to go; one that is hidden gets them back when it next opens.
+        const Overlay* overlay = screen.Get<Overlay>();
+        if (screen.IsActive() && !(overlay && overlay->IsClosing()))
+            screen.RestorePictures();
+    }
 }
 
 Routine LoadingOverlay::ProgressLoading(Seconds duration)
@@ -50,6 +79,11 @@ void LoadingOverlay::Start()
 void LoadingOverlay::FadeIn()
 {
     Root().SetAlpha(1);
+}
+
+void LoadingOverlay::OnDestroy()
+{
+    RestoreCoveredPictures();
 }
 
 } // namespace game

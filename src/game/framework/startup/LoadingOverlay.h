@@ -12,13 +12,20 @@ public:
     void Play(bool loop = false, GameMode p_mode = GameMode::Standby);
     /// Closes the progress bar too.
     void Close() override;
+    /// The screens under it, but for those that will still show when it lifts, let go of their pictures, so that what
+    /// is made under it does not decode its own beside them. Those that still show when it lifts get them back, and a
+    /// hidden one when it next opens.
+    void ReleaseCoveredPictures(const std::vector<engine::Node>& stillShown);
     Routine ProgressLoading(Seconds duration = 1s);
 
 private:
     void Start() override;
     void FadeIn() override;
+    void OnDestroy() override;
+    void RestoreCoveredPictures();
 
     engine::Text disclaimerText = Child("disclaimerText");
+    std::vector<engine::Node> m_released;
 };
 
 } // namespace game

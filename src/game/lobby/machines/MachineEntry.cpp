@@ -47,6 +47,9 @@ Routine EnterMachine(MachineEntry entry)
     // double the frame in which the lobby comes back.
     if (SlotsGameController* last = SlotsGameController::Instance(); last && !last->IsActive())
         last->Destroy();
+    // The lobby closes only once the machine opens, and would otherwise hold its pictures while the machine decodes.
+    if (LoadingOverlay* curtain = LoadingOverlay::IfOpen())
+        curtain->ReleaseCoveredPictures({TopBarHUD::Instance()->Root()});
 
     UnpackedThemeStorage* storage = UnpackedThemeStorage::Instance();
     if (entry.tournament && !storage->IsCached(entry.chapter)) {

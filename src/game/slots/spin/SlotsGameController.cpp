@@ -111,6 +111,7 @@ void SlotsGameController::Init(std::optional<ActiveTournamentDataModel> tourname
 {
     if (IsActive())
         Reset();
+    Root().RestorePictures();
     SetActive(true);
     m_tournamentDetails = IsOnTournament() ? std::move(tournamentDetails) : std::nullopt;
     const auto* entry = SlotsDataManager::Instance()->GetSlotFromTheme(Profile::CurrentTheme);
@@ -268,6 +269,8 @@ void SlotsGameController::Close()
     AudioManager::Instance()->PlaySound(UnpackedThemeStorage::Instance()->vo_outro);
     CloseFeature();
     SetActive(false);
+    // It waits hidden until the next entry, under whose curtain it goes: its pictures would stay beside the lobby's.
+    Root().ReleasePictures();
 }
 
 void SlotsGameController::Reset()
