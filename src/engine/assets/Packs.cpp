@@ -153,4 +153,12 @@ void packs::ReleasePages(const void* bytes, std::size_t size)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
+void packs::ReleaseAllPages()
+{
+    const std::lock_guard lock(g_mutex);
+    FindPending();
+    for (const Mapping& mapping : g_mappings)
+        madvise(reinterpret_cast<void*>(mapping.place.begin), mapping.place.end - mapping.place.begin, MADV_DONTNEED);
+}
+
 } // namespace engine

@@ -16,5 +16,7 @@ void Unmount(const std::filesystem::path& file, const std::string& root);
 /// Lets go of the pages that hold these bytes, where they lie in a mounted pack: they are read again from the file
 /// should they be needed. May be called on any thread.
 void ReleasePages(const void* bytes, std::size_t size);
+/// Lets go of every page of the mounted packs. May be called on any thread.
+void ReleaseAllPages();
 
 } // namespace engine::packs

@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/assets/Packs.h"
 #include "engine/core/Log.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Stage.h"
@@ -121,6 +122,10 @@ void Scene::GiveBackFreeMemory()
     // game runs: each scene, machine or area would leave memory behind.
     malloc_trim(0);
 #endif
+    // A decoded picture gives back only the pages that lie wholly within it, not those that it shares with its
+    // neighbours nor those that the system maps in around a page that is read: with every visit to the lobby, more of
+    // its packs stayed resident.
+    packs::ReleaseAllPages();
 }
 
 void frame::LoadRequestedScene()

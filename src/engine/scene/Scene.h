@@ -16,8 +16,8 @@ Node Root();
 Node PersistentRoot();
 /// The origin of the world, in the middle of the screen and behind every screen.
 WorldNode World();
-/// Hands the memory that the screens destroyed since the last time left free back to the system. It takes a few
-/// milliseconds: for a moment when nothing moves, such as behind a curtain.
+/// Hands the memory that the screens destroyed since the last time left free back to the system, and the pages of the
+/// packs that have been read. It takes a few milliseconds: for a moment when nothing moves, such as behind a curtain.
 void GiveBackFreeMemory();
 
 } // namespace Scene
