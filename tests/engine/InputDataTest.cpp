@@ -7,6 +7,8 @@
 
 #include <QResource>
 
+#include <fstream>
+
 namespace engine {
 namespace {
 
@@ -93,6 +95,27 @@ TEST_F(Stored, APackGivesBackPagesThatItReadsAgainAndNothingElse)
 
     std::vector<char> heap(1 << 20, 'x');
     packs::ReleasePages(heap.data(), heap.size());
+    EXPECT_EQ(std::ranges::count(heap, 'x'), std::ssize(heap));
+
+    // All at once: the pages that a picture shares with its neighbours as well.
+    const std::string file = std::filesystem::canonical(m_folder.Path() / "bundles/52/manager").string();
+    const auto resident = [&file] {
+        std::ifstream map("/proc/self/smaps");
+        bool inPack = false;
+        long kilobytes = 0;
+        for (std::string line; std::getline(map, line);) {
+            if (line.find(" r--p ") != std::string::npos || line.find(" rw-p ") != std::string::npos)
+                inPack = line.ends_with(" " + file);
+            else if (inPack && line.starts_with("Rss:"))
+                kilobytes += std::stol(line.substr(4));
+        }
+        return kilobytes;
+    };
+    EXPECT_EQ(bytes(), before);
+    ASSERT_GT(resident(), 0);
+    packs::ReleaseAllPages();
+    EXPECT_EQ(resident(), 0);
+    EXPECT_EQ(bytes(), before);
     EXPECT_EQ(std::ranges::count(heap, 'x'), std::ssize(heap));
 }
 
