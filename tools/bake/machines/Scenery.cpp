@@ -68,7 +68,9 @@ public:
 
     void Props()
     {
-        DrawFigure(m_painter, m_scene.props[0], {470, 590}, 340, 0);
+        // The host's portrait stands at the lower left beside the reels, so the large figure on the left keeps to the
+        // sky above it, near enough to the edge to stay out of sight where a narrow screen crops the scene.
+        DrawFigure(m_painter, m_scene.props[0], {75, 330}, 240, 0);
         DrawFigure(m_painter, m_scene.props[2], {m_width - 140, 640}, 380, 0);
         DrawFigure(m_painter, m_scene.props[1], {90, 830}, 150, -8);
         DrawFigure(m_painter, m_scene.props[3], {m_width - 70, 820}, 170, 8);

@@ -5,16 +5,23 @@ import Kit
 Item {
     id: hud
 
-    // Slides in from its side of the screen as `shown` goes from 0 to 1, and shrinks to the room beside the reels.
+    // Slides in from its side of the screen as `shown` goes from 0 to 1, and shrinks to the room beside the reels'
+    // line markers. Where even its smallest scale has no room there, as at 4:3, it stands under the top bar and shrinks
+    // to end above the marker, so that neither covers the other.
     component Drawer: Panel {
         property real shown: 0
 
-        y: 250
+        readonly property real besideScale: Math.min(1, (parent.width - 1910) / 2 / width)
+        readonly property bool beside: besideScale >= 0.55
+        // The markers' top, shadows and a gap included: they stand at the middle of the reels, 20 above the screen's.
+        readonly property real markerTop: parent.height / 2 - 120
+
+        y: beside ? 250 : 180
         width: 460
         radius: 44
         frame: 8
         visible: shown > 0
-        scale: Math.max(0.55, Math.min(1, (parent.width - 1910) / 2 / width))
+        scale: beside ? besideScale : Math.min(0.55, (markerTop - y) / (height + 22))
     }
     component Caption: Label { width: parent.width; size: Fonts.tiny; color: Colors.textSoft }
 

@@ -37,7 +37,7 @@ Overlay {
     HostSpeech {
         objectName: "m_textBox"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
-        width: layout.roomWidth
+        width: layout.footerWidth
         textName: "m_dialog"
         hint: "Tap to continue"
     }
