@@ -34,6 +34,8 @@ namespace {
 constexpr Seconds VIRTUAL_LATENCY{0.05};
 constexpr double VIRTUAL_BYTES_PER_SECOND = 4e6;
 constexpr qint64 LARGEST_REPLY = 64LL << 20;
+/// What the network may hold of a reply before it is taken.
+constexpr qint64 READ_BUFFER = 256 << 10;
 // On the virtual clock no game time passes while a request is on the wire, so how long the answer takes in real time
 // says nothing about the game's time-out: a busy machine must not turn a slow answer into a different run. Only a host
 // that says nothing for this long is given up on. A time-out in the game's time is a stall at the wire tap.
@@ -76,6 +78,42 @@ QSslConfiguration TlsSettings()
     return *g_web.tls;
 }
 
+/// What has arrived of a reply, taken as it arrives: left to the network, a bundle of megabytes was held whole in its
+/// buffers, and again as it was read and copied.
+class Received final : public QObject {
+public:
+    static constexpr const char* NAME = "received";
+
+    explicit Received(QNetworkReply* reply) : QObject(reply) { setObjectName(NAME); }
+
+    /// It has no meta-object of its own, which finding it by its type would need.
+    static Received* Of(const QNetworkReply& reply)
+    {
+        return static_cast<Received*>(reply.findChild<QObject*>(NAME, Qt::FindDirectChildrenOnly));
+    }
+
+    std::string& Take(QNetworkReply& reply)
+    {
+        if (m_body.empty()) {
+            const qint64 length = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (length > 0 && length <= LARGEST_REPLY)
+                m_body.reserve(static_cast<std::size_t>(length));
+        }
+        for (qint64 available = 0; (available = reply.bytesAvailable()) > 0;) {
+            const std::size_t start = m_body.size();
+            m_body.resize(start + static_cast<std::size_t>(available));
+            const qint64 read = std::max<qint64>(reply.read(m_body.data() + start, available), 0);
+            m_body.resize(start + static_cast<std::size_t>(read));
+            if (read == 0)
+                break;
+        }
+        return m_body;
+    }
+
+private:
+    std::string m_body;
+};
+
 /// Null for anything but an HTTPS address: Qt would just as well read a local file.
 QNetworkReply* PutOnWire(QNetworkAccessManager& network, const WebRequest& request)
 {
@@ -95,6 +133,9 @@ QNetworkReply* PutOnWire(QNetworkAccessManager& network, const WebRequest& reque
         if (received > LARGEST_REPLY)
             reply->abort();
     });
+    reply->setReadBufferSize(READ_BUFFER);
+    auto* received = new Received(reply);
+    QObject::connect(reply, &QNetworkReply::readyRead, received, [reply, received] { received->Take(*reply); });
     return reply;
 }
 
@@ -114,7 +155,8 @@ WebResponse TakeResponse(QNetworkReply* reply)
     if (status == 0 ||
         (reply->error() != QNetworkReply::NoError && reply->error() < QNetworkReply::ContentAccessDenied))
         return NoReply(reply->errorString().toStdString());
-    WebResponse response = Answer(status, reply->readAll().toStdString());
+    Received* received = Received::Of(*reply);
+    WebResponse response = Answer(status, received ? std::move(received->Take(*reply)) : std::string());
     for (const auto& [name, value] : reply->rawHeaderPairs())
         response.headers[name.toLower().toStdString()] = value.toStdString();
     return response;

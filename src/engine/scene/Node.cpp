@@ -364,6 +364,11 @@ void Node::RestorePictures() const
     });
 }
 
+bool Node::PicturesReleased() const
+{
+    return *this && m_state->picturesReleased;
+}
+
 void Node::Set(const char* property, bool value) const
 {
     WriteProperty(*this, property, value);

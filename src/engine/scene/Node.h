@@ -97,6 +97,8 @@ public:
     /// Gives them back, decoded before they are next painted. An image that was given another picture meanwhile keeps
     /// that one. Nothing happens unless they were let go of here.
     void RestorePictures() const;
+    /// Whether it has let go of its pictures and not had them back.
+    bool PicturesReleased() const;
 
     /// The template's own properties. A missing one is a defect.
     void Set(const char* property, bool value) const;

@@ -127,6 +127,33 @@ TEST_F(Framework, AScreenHiddenUnderTheCurtainGetsItsPicturesBackOnlyWhenItOpens
     EXPECT_TRUE(AllLoaded(lobby));
 }
 
+TEST_F(Framework, AScreenThatOpensUnderTheCurtainWithoutItsPicturesGetsThemWhenItLifts)
+{
+    const engine::Node lobby = MainMenuOverlay::Exist()->Root();
+    const engine::Node bar = TopBarHUD::Instance()->Root();
+    const auto shown = Pictures(lobby);
+    LoadingOverlay::Instance()->Play(true);
+    LoadingOverlay::Exist()->ReleaseCoveredPictures({bar});
+    Advance(0.5s);
+    MainMenuOverlay::Exist()->Close();
+    Advance(1s);
+
+    // As when the lobby comes back from a machine, whose pictures go with the frame in which it closes.
+    MainMenuOverlay::Instance()->Open();
+    TopBarHUD::Instance()->Open();
+    Advance(0.5s);
+    EXPECT_TRUE(MainMenuOverlay::IfOpen());
+    // Only what its pager has shown meanwhile.
+    EXPECT_THAT(Pictures(lobby), testing::Each(testing::Not(testing::AnyOfArray(shown))));
+    EXPECT_FALSE(Pictures(bar).empty()) << "a screen that has its pictures keeps them";
+
+    LoadingOverlay::Exist()->Close();
+    Game().Step();
+    engine::Stage::Current().Render();
+    EXPECT_EQ(Pictures(lobby).size(), shown.size());
+    EXPECT_TRUE(AllLoaded(lobby));
+}
+
 TEST_F(Framework, AClosingDialogTakesNoSecondAnswer)
 {
     PromptOverlay::Instance()->Open("A", "B", [&] { ++count; }, 1s);

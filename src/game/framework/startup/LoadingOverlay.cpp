@@ -34,21 +34,38 @@ void LoadingOverlay::Close()
         progress->Close();
 }
 
+bool LoadingOverlay::Covers(const engine::Node& screen) const
+{
+    // Whatever lies above the curtain shows.
+    for (const engine::Node& each : Canvas::AppRoot().DirectChildren()) {
+        if (each == Root())
+            return screen.SortingOrder() < Root().SortingOrder();
+        if (each == screen)
+            return screen.SortingOrder() <= Root().SortingOrder();
+    }
+    return false;
+}
+
 void LoadingOverlay::ReleaseCoveredPictures(const std::vector<engine::Node>& stillShown)
 {
     if (!IsActive() || IsClosing())
         return;
-    bool below = true;
     for (const engine::Node& screen : Canvas::AppRoot().DirectChildren()) {
-        below = below && screen != Root();
-        // Whatever lies above the curtain shows.
-        const bool covered =
-            screen.SortingOrder() < Root().SortingOrder() || (below && screen.SortingOrder() == Root().SortingOrder());
-        if (covered && std::ranges::count(stillShown, screen) == 0 && std::ranges::count(m_released, screen) == 0) {
+        if (Covers(screen) && std::ranges::count(stillShown, screen) == 0 &&
+            std::ranges::count(m_released, screen) == 0) {
             screen.ReleasePictures();
             m_released.push_back(screen);
         }
     }
+}
+
+bool LoadingOverlay::HoldPictures(const engine::Node& screen)
+{
+    if (!IsActive() || IsClosing() || !screen.PicturesReleased() || !Covers(screen))
+        return false;
+    if (std::ranges::count(m_released, screen) == 0)
+        m_released.push_back(screen);
+    return true;
 }
 
 void LoadingOverlay::RestoreCoveredPictures()

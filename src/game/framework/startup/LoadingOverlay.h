@@ -16,6 +16,9 @@ public:
     /// is made under it does not decode its own beside them. Those that still show when it lifts get them back, and a
     /// hidden one when it next opens.
     void ReleaseCoveredPictures(const std::vector<engine::Node>& stillShown);
+    /// A screen that opens under it without its pictures gets them back when it lifts, when what closed meanwhile has
+    /// gone. False when it does not cover the screen, or the screen has its pictures.
+    bool HoldPictures(const engine::Node& screen);
     Routine ProgressLoading(Seconds duration = 1s);
 
 private:
@@ -23,6 +26,7 @@ private:
     void FadeIn() override;
     void OnDestroy() override;
     void RestoreCoveredPictures();
+    bool Covers(const engine::Node& screen) const;
 
     engine::Text disclaimerText = Child("disclaimerText");
     std::vector<engine::Node> m_released;
