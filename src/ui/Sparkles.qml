@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Engine
 
 // Stars that twinkle over its parent. They are flat pictures, since they are scaled in every frame.
 Item {
@@ -7,6 +8,10 @@ Item {
 
     property int count: 8
     property real size: 80
+    // Repaints all the stars' square in each frame, as one rectangle: worth it where what lies under them changes
+    // anyway, or where many sets of them twinkle at once, since the software renderer follows each rectangle that
+    // changes through every item of the scene.
+    property bool asOne: false
 
     anchors.fill: parent
 
@@ -34,5 +39,13 @@ Item {
                 NumberAnimation { to: 0; duration: 520; easing.type: Easing.InQuad }
             }
         }
+    }
+    RepaintArea {
+        x: -sparkles.size * 0.55
+        y: x
+        width: sparkles.width - 2 * x
+        height: sparkles.height - 2 * y
+        z: 1
+        active: sparkles.asOne && sparkles.visible && sparkles.count > 0
     }
 }

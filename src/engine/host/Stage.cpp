@@ -1,6 +1,7 @@
 #include "engine/host/Stage.h"
 
 #include "engine/assets/PixelPicture.h"
+#include "engine/assets/RepaintArea.h"
 #include "engine/assets/SpriteProvider.h"
 #include "engine/core/Time.h"
 #include "engine/host/Frame.h"
@@ -98,7 +99,9 @@ Stage::Stage(QSize size, bool headless)
     g_stage = this;
     m_qml->addImportPath("qrc:/qml");
     static const int pixelPicture = qmlRegisterType<PixelPicture>("Engine", 1, 0, "PixelPicture");
+    static const int repaintArea = qmlRegisterType<RepaintArea>("Engine", 1, 0, "RepaintArea");
     Q_UNUSED(pixelPicture)
+    Q_UNUSED(repaintArea)
     auto* sprites = new SpriteProvider;
     m_qml->addImageProvider(SpriteProvider::NAME, sprites);
     m_qml->addUrlInterceptor(sprites);

@@ -14,7 +14,7 @@ Dialog {
         sprite: "coins"
 
         Glow {}
-        Sparkles {}
+        Sparkles { asOne: true }
     }
     DialogMessage { objectName: "m_messageText"; size: Fonts.title; color: Colors.goldLight; font.weight: Font.Bold }
 }

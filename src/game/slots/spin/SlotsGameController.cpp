@@ -105,6 +105,10 @@ void SlotsGameController::Update()
     // The machine is laid out with the HUD, so it keeps the HUD's scale on a screen that is taller than 4:3.
     if (const double size = engine::Camera::ScreenSize().y / 2; size != engine::Camera::Size())
         engine::Camera::SetSize(size);
+    const bool turning =
+        std::ranges::any_of(m_spinWheels, [](const SlotsWheelSpin* reel) { return !reel->DoneSpinning(); });
+    if (turning != m_reelsRepaint.IsActiveSelf())
+        m_reelsRepaint.SetActive(turning);
 }
 
 void SlotsGameController::Init(std::optional<ActiveTournamentDataModel> tournamentDetails)

@@ -176,6 +176,7 @@ private:
     engine::Image m_minigameBG = Child("m_minigameBG");
     engine::Node m_lineBtnTransform = Child("m_lineBtnTransform");
     engine::Image m_freeSpinAnimation = Child("m_freeSpinAnimation");
+    engine::Node m_reelsRepaint = Child("m_reelsRepaint");
     std::vector<LineCountButton*> m_lineButtons;
     WheelAdjuster* m_wheelAdjuster;
     std::vector<SlotsWheelSpin*> m_spinWheels;

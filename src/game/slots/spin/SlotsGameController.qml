@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kit
+import Engine
 
 Item {
     id: machine
@@ -53,6 +54,9 @@ Item {
 
             SlotsWheel { objectName: "m_spinWheel"; dim: blackout.opacity }
         }
+        // While the reels turn, the window is repainted as one rectangle, and not each cell's by itself. It stops a
+        // little inside the edges, where a repaint of another shape changed a few pixels there by a step or two.
+        RepaintArea { objectName: "m_reelsRepaint"; anchors { fill: parent; margins: 12 } z: 1; visible: false }
     }
     OnReels {
         Item { objectName: "m_stickyPool"; anchors.fill: parent }
