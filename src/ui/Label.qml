@@ -18,6 +18,7 @@ Text {
     // The text face sits high on its line.
     topPadding: font.family === Fonts.text ? size * 0.16 : 0
 
+    // The shadow takes the size that the label's text was fitted to, so that it is laid out once.
     Text {
         y: Math.max(3, label.size * 0.06)
         z: -1
@@ -26,12 +27,17 @@ Text {
         visible: label.shadowed && label.textFormat === Text.PlainText
         text: label.shadowed && label.textFormat === Text.PlainText ? label.text : ""
         color: Colors.shadow
-        font: label.font
+        font {
+            family: label.font.family
+            weight: label.font.weight
+            letterSpacing: label.font.letterSpacing
+            underline: label.font.underline
+            strikeout: label.font.strikeout
+            pixelSize: label.fontInfo.pixelSize
+        }
         textFormat: Text.PlainText
         horizontalAlignment: label.horizontalAlignment
         verticalAlignment: label.verticalAlignment
-        fontSizeMode: label.fontSizeMode
-        minimumPixelSize: label.minimumPixelSize
         elide: label.elide
         wrapMode: label.wrapMode
         maximumLineCount: label.maximumLineCount
