@@ -18,14 +18,20 @@ Text {
     // The text face sits high on its line.
     topPadding: font.family === Fonts.text ? size * 0.16 : 0
 
-    // The shadow takes the size that the label's text was fitted to, so that it is laid out once.
+    // The shadow takes the size that the label fitted its text to, and is laid out once: it is given the text only at
+    // that size, and only once the whole template is made, by which time the label has fitted it. A label without text
+    // fits nothing, and keeps the size asked for.
     Text {
+        readonly property bool shows: label.shadowed && label.textFormat === Text.PlainText
+        property bool made: false
+        readonly property int fitted: made && shows && label.text ? label.fontInfo.pixelSize : label.font.pixelSize
+
         y: Math.max(3, label.size * 0.06)
         z: -1
         width: label.width
         height: label.height
-        visible: label.shadowed && label.textFormat === Text.PlainText
-        text: label.shadowed && label.textFormat === Text.PlainText ? label.text : ""
+        visible: shows
+        text: shows && made && font.pixelSize === fitted ? label.text : ""
         color: Colors.shadow
         font {
             family: label.font.family
@@ -33,7 +39,7 @@ Text {
             letterSpacing: label.font.letterSpacing
             underline: label.font.underline
             strikeout: label.font.strikeout
-            pixelSize: label.fontInfo.pixelSize
+            pixelSize: fitted
         }
         textFormat: Text.PlainText
         horizontalAlignment: label.horizontalAlignment
@@ -43,5 +49,7 @@ Text {
         maximumLineCount: label.maximumLineCount
         lineHeight: label.lineHeight
         topPadding: label.topPadding
+
+        Component.onCompleted: made = true
     }
 }

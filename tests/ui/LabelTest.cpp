@@ -34,6 +34,7 @@ TEST_F(Kit, ALabelsShadowIsItsTextAtTheSizeThatTheLabelFittedItTo)
         {R"(Label { width: 300; height: 100; text: "SHRINKS TO FIT" })", nullptr, true},
         {R"(Label { width: 120; height: 100; text: "SHRINKS AS FAR AS IT CAN, THEN ELIDES" })", nullptr, true},
         {R"(Title { width: 400; height: 120; text: "A LONG HEADING" })", nullptr, true},
+        {R"(Label { width: 300; height: 100 })", "SHRINKS TO FIT", true},
         {R"(Label { width: 400; height: 100; text: "SHORT" })", "NOW IT IS MUCH TOO LONG", true},
         {R"(Label { width: 400; height: 100; text: "NOW IT IS MUCH TOO LONG" })", "SHORT", false},
         {R"(Label { width: 400; height: 120; wrapMode: Text.Wrap; text: "A TEXT THAT WRAPS AND SHRINKS" })", nullptr,
