@@ -18,20 +18,17 @@ Text {
     // The text face sits high on its line.
     topPadding: font.family === Fonts.text ? size * 0.16 : 0
 
-    // The shadow takes the size that the label fitted its text to, and is laid out once: it is given the text only at
-    // that size, and only once the whole template is made, by which time the label has fitted it. A label without text
-    // fits nothing, and keeps the size asked for.
+    // A shadow of text that shrinks to fit takes the size that the label fitted it to, and is laid out once: it is given
+    // the text only at that size, and only once the label has laid it out, since until then the label's size tells
+    // nothing.
     Text {
-        readonly property bool shows: label.shadowed && label.textFormat === Text.PlainText
-        property bool made: false
-        readonly property int fitted: made && shows && label.text ? label.fontInfo.pixelSize : label.font.pixelSize
-
         y: Math.max(3, label.size * 0.06)
         z: -1
         width: label.width
         height: label.height
-        visible: shows
-        text: shows && made && font.pixelSize === fitted ? label.text : ""
+        visible: label.shadowed && label.textFormat === Text.PlainText
+        text: label.shadowed && label.textFormat === Text.PlainText && (label.fontSizeMode === Text.FixedSize
+            || label.contentWidth > 0 && font.pixelSize === label.fontInfo.pixelSize) ? label.text : ""
         color: Colors.shadow
         font {
             family: label.font.family
@@ -39,7 +36,8 @@ Text {
             letterSpacing: label.font.letterSpacing
             underline: label.font.underline
             strikeout: label.font.strikeout
-            pixelSize: fitted
+            pixelSize: label.fontSizeMode !== Text.FixedSize && label.contentWidth > 0 ? label.fontInfo.pixelSize
+                                                                                     : label.font.pixelSize
         }
         textFormat: Text.PlainText
         horizontalAlignment: label.horizontalAlignment
@@ -49,7 +47,5 @@ Text {
         maximumLineCount: label.maximumLineCount
         lineHeight: label.lineHeight
         topPadding: label.topPadding
-
-        Component.onCompleted: made = true
     }
 }

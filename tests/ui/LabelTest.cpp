@@ -37,6 +37,8 @@ TEST_F(Kit, ALabelsShadowIsItsTextAtTheSizeThatTheLabelFittedItTo)
         {R"(Label { width: 300; height: 100 })", "SHRINKS TO FIT", true},
         {R"(Label { width: 400; height: 100; text: "SHORT" })", "NOW IT IS MUCH TOO LONG", true},
         {R"(Label { width: 400; height: 100; text: "NOW IT IS MUCH TOO LONG" })", "SHORT", false},
+        {R"(Label { width: 200; height: 100; fontSizeMode: Text.FixedSize; text: "KEEPS ITS SIZE" })", "AND ELIDES",
+         false},
         {R"(Label { width: 400; height: 120; wrapMode: Text.Wrap; text: "A TEXT THAT WRAPS AND SHRINKS" })", nullptr,
          true},
     };
