@@ -59,12 +59,18 @@ TapArea {
                 active: button.sprite
                 sourceComponent: Picture { sprite: button.sprite }
             }
+            // The label is given its size itself: a Loader that is given one asks the label for its natural size too,
+            // which lays the text out again at every size that it tries.
             Loader {
-                height: face.height
                 visible: active
-                width: Math.min(measure.advanceWidth + 4, face.width - button.size * (button.icon || button.sprite ? 2.4 : 0.8))
                 active: button.text
-                sourceComponent: Label { text: button.text; size: button.size; font.weight: Font.ExtraBold }
+                sourceComponent: Label {
+                    width: Math.min(measure.advanceWidth + 4, face.width - button.size * (button.icon || button.sprite ? 2.4 : 0.8))
+                    height: face.height
+                    text: button.text
+                    size: button.size
+                    font.weight: Font.ExtraBold
+                }
             }
         }
     }

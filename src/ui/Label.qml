@@ -18,20 +18,30 @@ Text {
     // The text face sits high on its line.
     topPadding: font.family === Fonts.text ? size * 0.16 : 0
 
+    // A shadow of text that shrinks to fit takes the size that the label fitted it to, and is laid out once: it is given
+    // the text only at that size, and only once the label has laid it out, since until then the label's size tells
+    // nothing.
     Text {
         y: Math.max(3, label.size * 0.06)
         z: -1
         width: label.width
         height: label.height
         visible: label.shadowed && label.textFormat === Text.PlainText
-        text: label.shadowed && label.textFormat === Text.PlainText ? label.text : ""
+        text: label.shadowed && label.textFormat === Text.PlainText && (label.fontSizeMode === Text.FixedSize
+            || label.contentWidth > 0 && font.pixelSize === label.fontInfo.pixelSize) ? label.text : ""
         color: Colors.shadow
-        font: label.font
+        font {
+            family: label.font.family
+            weight: label.font.weight
+            letterSpacing: label.font.letterSpacing
+            underline: label.font.underline
+            strikeout: label.font.strikeout
+            pixelSize: label.fontSizeMode !== Text.FixedSize && label.contentWidth > 0 ? label.fontInfo.pixelSize
+                                                                                     : label.font.pixelSize
+        }
         textFormat: Text.PlainText
         horizontalAlignment: label.horizontalAlignment
         verticalAlignment: label.verticalAlignment
-        fontSizeMode: label.fontSizeMode
-        minimumPixelSize: label.minimumPixelSize
         elide: label.elide
         wrapMode: label.wrapMode
         maximumLineCount: label.maximumLineCount
