@@ -74,9 +74,10 @@ Response AnswerAsPool(Call& call)
 {
     constexpr const char* TYPE = "application/x-amz-json-1.1";
     try {
-        return {engine::json::Dump(CallPool(call)), TYPE};
+        return {QByteArray::fromStdString(engine::json::Dump(CallPool(call))), TYPE};
     } catch (const Rejection& rejection) {
-        return {engine::json::Dump({{"__type", rejection.errorCode}, {"message", rejection.what()}}), TYPE, 400};
+        const Json refusal{{"__type", rejection.errorCode}, {"message", rejection.what()}};
+        return {QByteArray::fromStdString(engine::json::Dump(refusal)), TYPE, 400};
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Strings.h"
 #include "sandbox/core/World.h"
 
+#include <QByteArray>
+
 namespace sandbox {
 
 using Fields = std::map<std::string, std::string>;
@@ -23,11 +25,15 @@ struct Request {
 struct Response {
     static Response FromJson(const Json& json, int status = 200)
     {
-        return {engine::json::Dump(json), "application/json", status};
+        return {QByteArray::fromStdString(engine::json::Dump(json)), "application/json", status};
     }
-    static Response Html(std::string page) { return {std::move(page), "text/html; charset=utf-8"}; }
+    static Response Html(const std::string& page)
+    {
+        return {QByteArray::fromStdString(page), "text/html; charset=utf-8"};
+    }
 
-    std::string body;
+    /// As it is sent: a bundle of several megabytes is read into it and handed to the socket without another copy.
+    QByteArray body;
     std::string contentType;
     int status = 200;
 };

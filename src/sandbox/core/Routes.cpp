@@ -1,7 +1,8 @@
 #include "sandbox/core/Routes.h"
 
-#include "engine/platform/Files.h"
 #include "sandbox/core/Signature.h"
+
+#include <QFile>
 
 namespace sandbox {
 
@@ -34,6 +35,14 @@ Rejection NotFound()
     return {404, "NOT_FOUND", "There is nothing at this address"};
 }
 
+std::optional<QByteArray> ReadWhole(const std::filesystem::path& path)
+{
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
 Response ServeFile(const Site& site, std::string_view path)
 {
     std::filesystem::path file;
@@ -43,9 +52,9 @@ Response ServeFile(const Site& site, std::string_view path)
         file /= segment;
     }
     // The bundles are baked into a public folder; the pictures lie beside it.
-    std::optional<std::string> bytes = engine::Files::Read(site.assetFolder / "host/public" / file);
+    std::optional<QByteArray> bytes = ReadWhole(site.assetFolder / "host/public" / file);
     if (!bytes)
-        bytes = engine::Files::Read(site.assetFolder / "host" / file);
+        bytes = ReadWhole(site.assetFolder / "host" / file);
     if (!bytes)
         throw NotFound();
 

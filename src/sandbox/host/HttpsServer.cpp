@@ -59,7 +59,7 @@ bool HttpsServer::handleRequest(const QHttpServerRequest& received, QTcpSocket* 
 
     const Response response = m_answer(request);
     makeResponder(received, socket)
-        .write(QByteArray::fromStdString(response.body), QByteArray::fromStdString(response.contentType),
+        .write(response.body, QByteArray::fromStdString(response.contentType),
                static_cast<QHttpServerResponder::StatusCode>(response.status));
     return true;
 }
