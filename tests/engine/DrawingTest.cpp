@@ -65,5 +65,43 @@ TEST_F(Drawing, ARepaintAreaHasAllOfItsRectangleRepaintedInEveryFrameWhileItIsAc
     EXPECT_EQ(PixelAt(*area, {150, 100}), scribble);
 }
 
+TEST_F(Drawing, PicturesThatSpringIntoViewArePaintedAlikeInPartAndWhole)
+{
+    // Tiles with sparkles over them spring into view, as in the bonus game: through the pop-in and after it, the frame
+    // that the renderer repaints in part, where the sparkles changed, is the frame that it paints whole.
+    QQuickItem* root = Show(R"(import Kit
+    Item {
+        width: 2048; height: 1536
+        Item {
+            x: 137; y: 211; width: 1700; height: 700
+            PopIn on scale { running: true }
+            Grid {
+                x: 31; y: 17; columns: 5; spacing: 24
+                Repeater {
+                    model: 10
+                    FlatPicture {
+                        id: tile
+                        required property int index
+                        width: 278; height: 286
+                        sprite: ["coins", "sparkle", "rays"][index % 3]
+                        Sparkles { count: 1 + tile.index % 3 }
+                    }
+                }
+            }
+        }
+        RepaintArea { objectName: "whole"; anchors.fill: parent; z: 1; active: false }
+    })");
+    QQuickItem* whole = root->findChild<QQuickItem*>("whole");
+    ASSERT_TRUE(whole);
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        const QImage inPart = Stage::Current().Render().copy();
+        whole->setProperty("active", true);
+        const QImage& painted = Stage::Current().Render();
+        whole->setProperty("active", false);
+        ASSERT_TRUE(inPart == painted) << "frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -42,7 +42,7 @@ std::shared_ptr<const QImage> Scaled(const SpriteProvider::Decoding& decoding, c
 /// What the renderer holds of one picture, and paints.
 class PixelPicture::Node final : public QSGRenderNode {
 public:
-    explicit Node(QQuickWindow* window) : m_window(window) {}
+    Node(QQuickWindow* window, PixelPicture* item) : m_window(window), m_item(item) {}
 
     void Set(std::shared_ptr<SpriteProvider::Decoding> decoding, QRectF painted, QRectF shown, bool still, bool smooth,
              bool opaque)
@@ -55,6 +55,7 @@ public:
         m_still = still;
         m_smooth = smooth;
         m_opaque = opaque;
+        m_changed = true;
     }
 
     void render(const RenderState* state) override
@@ -62,6 +63,11 @@ public:
         auto* painter = static_cast<QPainter*>(
             m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
         const QRegion* clip = state->clipRegion();
+        const QTransform transform = matrix()->toTransform();
+        // The renderer repaints all of the node's rectangle in a frame in which it changed or moved; in any other, it
+        // may repaint a part of it, over what the node painted before. There the picture must come out as it did.
+        const bool moved = transform != std::exchange(m_transform, transform);
+        const bool whole = std::exchange(m_changed, false) || moved;
         if (!painter || !m_decoding || m_shown.isEmpty() || (clip && clip->isEmpty()))
             return;
         const QImage& pixels = SpriteProvider::Pixels(*m_decoding);
@@ -72,24 +78,33 @@ public:
         painter->setTransform(QTransform());
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHint(QPainter::Antialiasing, false);
-        const QTransform transform = matrix()->toTransform();
+        const QImage* copy = nullptr;
+        QRect covered;
         if (m_still && transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0) {
-            const QRect covered = Rounded(transform.mapRect(m_painted));
-            if (const QImage* copy = Fitted(pixels, covered.size(), {transform.m11(), transform.m22()})) {
-                const QRect visible = covered & Rounded(transform.mapRect(m_shown));
-                // Each part of the clip is copied by itself: Qt would go through the whole picture for a clip that is
-                // not one rectangle.
-                painter->setClipping(false);
-                const auto copyPart = [&](const QRect& part) {
-                    if (const QRect target = visible & part; !target.isEmpty())
-                        painter->drawImage(target.topLeft(), *copy, target.translated(-covered.topLeft()));
-                };
-                if (!clip)
-                    copyPart(visible);
-                for (const QRect& part : clip ? *clip : QRegion())
-                    copyPart(part);
-                return;
-            }
+            covered = Rounded(transform.mapRect(m_painted));
+            copy = Fitted(pixels, covered.size(), {transform.m11(), transform.m22()});
+        }
+        // A copy of the picture scaled smoothly beforehand does not match, pixel for pixel, the picture scaled as it
+        // is painted: it takes the other's place only where it is painted whole, in the next frame.
+        if (copy && !m_copied && !whole) {
+            copy = nullptr;
+            QMetaObject::invokeMethod(m_item, [item = m_item] { item->update(); }, Qt::QueuedConnection);
+        }
+        m_copied = copy != nullptr;
+        if (copy) {
+            const QRect visible = covered & Rounded(transform.mapRect(m_shown));
+            // Each part of the clip is copied by itself: Qt would go through the whole picture for a clip that is
+            // not one rectangle.
+            painter->setClipping(false);
+            const auto copyPart = [&](const QRect& part) {
+                if (const QRect target = visible & part; !target.isEmpty())
+                    painter->drawImage(target.topLeft(), *copy, target.translated(-covered.topLeft()));
+            };
+            if (!clip)
+                copyPart(visible);
+            for (const QRect& part : clip ? *clip : QRegion())
+                copyPart(part);
+            return;
         }
         if (clip)
             painter->setClipRegion(*clip, Qt::ReplaceClip);
@@ -129,11 +144,15 @@ private:
     }
 
     QQuickWindow* m_window;
+    PixelPicture* m_item;
     std::shared_ptr<SpriteProvider::Decoding> m_decoding;
     QRectF m_painted, m_shown;
     bool m_still = true, m_smooth = true, m_opaque = false;
     std::shared_ptr<const QImage> m_scaled;
     QSizeF m_lastScale;
+    QTransform m_transform;
+    /// Since it last painted: whether it changed, and whether it was copied.
+    bool m_changed = true, m_copied = false;
 };
 
 PixelPicture::PixelPicture(QQuickItem* parent) : QQuickItem(parent) {}
@@ -242,7 +261,7 @@ QSGNode* PixelPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data
         delete old;
         return nullptr;
     }
-    auto* node = old ? static_cast<Node*>(old) : new Node(window());
+    auto* node = old ? static_cast<Node*>(old) : new Node(window(), this);
     m_still = Still();
     const QRectF painted = Painted(m_whole);
     node->Set(m_decoding, painted, painted & boundingRect(), m_still, smooth(), m_opaque);
