@@ -16,11 +16,6 @@ constexpr int BYTES_PER_PIXEL = 4;
 constexpr int SMALL_WIDTH = 256;
 /// Pictures are reduced in so many steps, so that items of nearly one size share their pixels.
 constexpr int REDUCTION_STEPS = 8;
-/// Pictures larger than this are decoded one at a time, each held whole beside its reduced copy while it is reduced:
-/// a machine's backdrops, decoded together, held several such pairs at once.
-constexpr qint64 LARGE_PICTURE_BYTES = 2 << 20;
-
-std::mutex g_largeDecoding;
 
 QImage Blank(QSize size)
 {
@@ -54,9 +49,6 @@ public:
     const QImage& Result()
     {
         std::call_once(m_once, [this] {
-            std::unique_lock large(g_largeDecoding, std::defer_lock);
-            if (qint64(m_whole.width()) * m_whole.height() * BYTES_PER_PIXEL > LARGE_PICTURE_BYTES)
-                large.lock();
             m_image = std::exchange(m_decode, nullptr)(m_size);
             m_image.convertTo(m_image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
             m_image = m_image.scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
