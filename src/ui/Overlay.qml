@@ -15,7 +15,10 @@ Item {
     // A tap on nothing in particular.
     signal backdropClicked
 
-    anchors.fill: parent
+    // Sized by bindings rather than anchors: anchors take hold only as each item is completed, the deepest first, so the
+    // screen's contents would first be laid out, text and all, in a screen of no size, and then again.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
     z: Layers.page
 
     Rectangle { anchors.fill: parent; color: Qt.alpha(Colors.scrim, overlay.scrimOpacity); visible: overlay.dimmed }
@@ -25,5 +28,5 @@ Item {
         onClicked: if (!overlay.closing) overlay.backdropClicked()
         onWheel: wheel => wheel.accepted = true
     }
-    Item { id: holder; anchors.fill: parent; enabled: !overlay.closing }
+    Item { id: holder; width: overlay.width; height: overlay.height; enabled: !overlay.closing }
 }

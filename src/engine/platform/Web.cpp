@@ -78,6 +78,13 @@ QSslConfiguration TlsSettings()
     return *g_web.tls;
 }
 
+QNetworkAccessManager& Network()
+{
+    if (!g_web.network)
+        g_web.network = std::make_unique<QNetworkAccessManager>();
+    return *g_web.network;
+}
+
 /// What has arrived of a reply, taken as it arrives: left to the network, a bundle of megabytes was held whole in its
 /// buffers, and again as it was read and copied.
 class Received final : public QObject {
@@ -183,9 +190,7 @@ void Receive(Transfer::State& transfer, WebResponse response)
 
 void Launch(const std::shared_ptr<Transfer::State>& transfer, const WebRequest& request)
 {
-    if (!g_web.network)
-        g_web.network = std::make_unique<QNetworkAccessManager>();
-    QNetworkReply* reply = PutOnWire(*g_web.network, request);
+    QNetworkReply* reply = PutOnWire(Network(), request);
     // The virtual clock stands still while a request is on the wire, so the server sees them in a fixed order.
     if (!reply || g_web.onVirtualClock)
         return Receive(*transfer, AwaitResponse(reply, std::max(request.timeout, VIRTUAL_PATIENCE)));
@@ -268,6 +273,13 @@ WebResponse Web::SendBlocking(const WebRequest& request)
     const QEventLoop givesTheThreadAnEventDispatcher;
     QNetworkAccessManager network;
     return AwaitResponse(PutOnWire(network, request), request.timeout);
+}
+
+void Web::Connect(std::string_view url)
+{
+    const QUrl address(ToQt(url));
+    if (address.scheme() == "https" && !address.host().isEmpty())
+        Network().connectToHostEncrypted(address.host(), static_cast<quint16>(address.port(443)), TlsSettings());
 }
 
 std::string Web::Normalized(std::string_view url)

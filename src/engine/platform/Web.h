@@ -78,6 +78,9 @@ Transfer Send(WebRequest request);
 void Send(WebRequest request, const Owner* owner, std::function<void(const WebResponse&)> onDone);
 /// Blocks the calling thread, which may be any, on a connection of its own.
 WebResponse SendBlocking(const WebRequest& request);
+/// Opens a connection to the host of an HTTPS address before the first request to it, so that its handshake is made
+/// while other work goes on. The requests that follow use it.
+void Connect(std::string_view url);
 
 /// The address in the form in which it is sent.
 std::string Normalized(std::string_view url);

@@ -91,9 +91,12 @@ Overlay {
                 Pulse on scale { running: slots.visible }
             }
         }
+        // The banners and the areas are placed by bindings, which hold before the areas' labels are laid out; anchors
+        // take hold only after them, and each label would be fitted twice.
         Item {
             id: banners
-            anchors { left: slots.right; leftMargin: 56; right: parent.right }
+            x: slots.width + 56
+            width: parent.width - x
             height: parent.height - areas.height - 44
 
             Panel { anchors.fill: parent; radius: 36 }
@@ -109,9 +112,12 @@ Overlay {
         Row {
             id: areas
 
-            readonly property int shown: sweeps.visible ? 3 : 2
+            // While the lobby is hidden, the prizes count as shown, so that the areas keep the size that they will show with.
+            readonly property int shown: sweeps.visible || !visible ? 3 : 2
 
-            anchors { left: banners.left; right: parent.right; bottom: parent.bottom }
+            x: banners.x
+            y: parent.height - height
+            width: parent.width - x
             height: 480
             spacing: 36
 
