@@ -42,7 +42,7 @@ struct Response {
     QByteArray body;
     std::string contentType;
     int status = 200;
-    /// Sent in the body's stead, piece by piece as the socket takes it. Handed to the socket whole, a bundle of several
+    /// Sent in the body's stead, in pieces, by Qt's responder. Handed to the socket whole, a bundle of several
     /// megabytes was held in its buffers, and one of them, the encrypted copy, kept its size for as long as the
     /// connection lasted.
     std::filesystem::path file;
