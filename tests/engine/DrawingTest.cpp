@@ -103,5 +103,34 @@ TEST_F(Drawing, PicturesThatSpringIntoViewArePaintedAlikeInPartAndWhole)
     }
 }
 
+TEST_F(Drawing, APictureThatLosesItsSpriteIsPaintedNoMore)
+{
+    // As a screen under a curtain lets go of its pictures: what the renderer held of one must go with it.
+    QQuickItem* root = Show(R"(import Kit
+    Item {
+        width: 1000; height: 600
+        Rectangle { anchors.fill: parent; color: "navy" }
+        FlatPicture { objectName: "picture"; x: 100; y: 100; width: 300; height: 300; sprite: "coins" }
+    })");
+    auto* picture = root->findChild<QQuickItem*>("picture");
+    ASSERT_TRUE(picture);
+    const QRgb ground = PixelAt(*root, {50, 50});
+    const auto painted = [&] {
+        const QImage& frame = Stage::Current().Render();
+        const QRect covered = picture->mapRectToScene(picture->boundingRect()).toAlignedRect() & frame.rect();
+        int count = 0;
+        for (int y = covered.top(); y <= covered.bottom(); ++y) {
+            for (int x = covered.left(); x <= covered.right(); ++x)
+                count += frame.pixel(x, y) != ground ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_GT(painted(), 0);
+
+    picture->setProperty("sprite", "");
+    Step();
+    EXPECT_EQ(painted(), 0);
+}
+
 } // namespace
 } // namespace engine

@@ -37,6 +37,19 @@ std::shared_ptr<const QImage> Scaled(const SpriteProvider::Decoding& decoding, c
     return scaled;
 }
 
+/// Qt asks an item for its node only while it has contents, and lets go of the node only when an update finds that it
+/// has none: cleared without one, the node kept its picture, even in a hidden screen that had let go of its pictures.
+void SetHasContents(QQuickItem& item, bool has)
+{
+    if (item.flags().testFlag(QQuickItem::ItemHasContents) == has)
+        return;
+    if (!has)
+        item.update();
+    item.setFlag(QQuickItem::ItemHasContents, has);
+    if (has)
+        item.update();
+}
+
 } // namespace
 
 /// What the renderer holds of one picture, and paints.
@@ -225,11 +238,9 @@ void PixelPicture::Load()
     m_whole = found ? found->whole : QSize();
     m_opaque = found && found->opaque;
     m_decoding = found ? std::move(found->decoding) : nullptr;
-    setFlag(ItemHasContents, m_decoding != nullptr);
-    if (QQuickItem* image = parentItem(); image && image->flags().testFlag(ItemHasContents) != !m_decoding) {
-        image->setFlag(ItemHasContents, !m_decoding);
-        image->update();
-    }
+    SetHasContents(*this, m_decoding != nullptr);
+    if (QQuickItem* image = parentItem())
+        SetHasContents(*image, !m_decoding);
     update();
     // Without a source there is nothing to decide yet.
     if (const bool painting = m_decoding || (ours && m_source.isEmpty());

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <filesystem>
+
 namespace sandbox {
 
 using Fields = std::map<std::string, std::string>;
@@ -32,10 +34,18 @@ struct Response {
         return {QByteArray::fromStdString(page), "text/html; charset=utf-8"};
     }
 
-    /// As it is sent: a bundle of several megabytes is read into it and handed to the socket without another copy.
+    static Response File(std::filesystem::path file, std::string contentType)
+    {
+        return {{}, std::move(contentType), 200, std::move(file)};
+    }
+
     QByteArray body;
     std::string contentType;
     int status = 200;
+    /// Sent in the body's stead, in pieces, by Qt's responder. Handed to the socket whole, a bundle of several
+    /// megabytes was held in its buffers, and one of them, the encrypted copy, kept its size for as long as the
+    /// connection lasted.
+    std::filesystem::path file;
 };
 
 /// One request, and the world in which it is carried out. Whatever is asked of it and is not there, or not of the

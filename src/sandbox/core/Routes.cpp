@@ -2,8 +2,6 @@
 
 #include "sandbox/core/Signature.h"
 
-#include <QFile>
-
 namespace sandbox {
 
 namespace Strings = engine::Strings;
@@ -35,14 +33,6 @@ Rejection NotFound()
     return {404, "NOT_FOUND", "There is nothing at this address"};
 }
 
-std::optional<QByteArray> ReadWhole(const std::filesystem::path& path)
-{
-    QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 Response ServeFile(const Site& site, std::string_view path)
 {
     std::filesystem::path file;
@@ -52,15 +42,16 @@ Response ServeFile(const Site& site, std::string_view path)
         file /= segment;
     }
     // The bundles are baked into a public folder; the pictures lie beside it.
-    std::optional<QByteArray> bytes = ReadWhole(site.assetFolder / "host/public" / file);
-    if (!bytes)
-        bytes = ReadWhole(site.assetFolder / "host" / file);
-    if (!bytes)
+    std::filesystem::path found = site.assetFolder / "host/public" / file;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(found, error))
+        found = site.assetFolder / "host" / file;
+    if (!std::filesystem::is_regular_file(found, error))
         throw NotFound();
 
     static const Fields TYPES{{".png", "image/png"}, {".jpg", "image/jpeg"}, {".html", "text/html; charset=utf-8"}};
     const auto type = TYPES.find(file.extension());
-    return {std::move(*bytes), type == TYPES.end() ? "application/octet-stream" : type->second};
+    return Response::File(std::move(found), type == TYPES.end() ? "application/octet-stream" : type->second);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "sandbox/host/HttpsServer.h"
 
+#include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QSslConfiguration>
@@ -58,9 +59,13 @@ bool HttpsServer::handleRequest(const QHttpServerRequest& received, QTcpSocket* 
         request.headers[name.toLower().toStdString()] = value.toStdString();
 
     const Response response = m_answer(request);
-    makeResponder(received, socket)
-        .write(response.body, QByteArray::fromStdString(response.contentType),
-               static_cast<QHttpServerResponder::StatusCode>(response.status));
+    const QByteArray type = QByteArray::fromStdString(response.contentType);
+    const auto status = static_cast<QHttpServerResponder::StatusCode>(response.status);
+    QHttpServerResponder responder = makeResponder(received, socket);
+    if (response.file.empty())
+        responder.write(response.body, type, status);
+    else
+        responder.write(new QFile(QString::fromStdString(response.file.string())), type, status);
     return true;
 }
 

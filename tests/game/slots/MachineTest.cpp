@@ -132,15 +132,25 @@ TEST_F(Slots, WildMultiplierDoublesTheLinesWithAWild)
 TEST_F(Slots, StickyWildsStayThroughTheFreeSpinsWhichCostNothing)
 {
     LaunchToMachine(6);
+    // The border has its picture only while it shows.
+    const engine::Node border = Machine().Root().FindChild("m_freeSpinAnimation");
+    const std::string picture = UnpackedThemeStorage::Instance()->freeSpinBorder.Url();
+    ASSERT_FALSE(picture.empty());
+    EXPECT_FALSE(border.IsActive());
+    EXPECT_EQ(border.GetText("source"), "");
     Spin(FREE_SPINS);
     Force({"D7S LPA QJT DWS LPA", LOSS, "D7S LPA QJT D7S WPA", LOSS, LOSS});
     Play("until AdditionalSpinOverlay\nexpect AdditionalSpinOverlay/m_countText 5");
+    EXPECT_TRUE(border.IsActive());
+    EXPECT_EQ(border.GetText("source"), picture);
     const std::uint64_t coins = Coins();
     Game().WaitUntil([&] { return Requests(SPIN).size() == 6; }, "the last free spin");
     EXPECT_EQ(Machine().Pool()->InUse().size(), 2);
     SettleAndCompare();
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Machine().Reels()[3]->Cell(SlotsWheel::MIDDLE_CELL)->Symbol(), SlotSymbol::Wild);
+    EXPECT_FALSE(border.IsActive());
+    EXPECT_EQ(border.GetText("source"), "");
 
     Spin(LOSS);
     SettleAndCompare();

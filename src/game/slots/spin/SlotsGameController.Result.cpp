@@ -162,7 +162,7 @@ Routine SlotsGameController::PlayBonusGame(std::optional<MinigameRewardsDataMode
     // The intro has to fade out first, or it would cover the tiles.
     co_await WaitUntil([] { return !MinigameOverlay::Exist(); });
     Say(Art().vo_bonus_pick3);
-    m_freeSpinAnimation.SetActive(false);
+    ShowFreeSpinBorder(false);
     MinigameGameOverlay::Instance()->Open(game.value_or(MinigameRewardsDataModel()));
 }
 
@@ -328,7 +328,7 @@ void SlotsGameController::AskForRatingLater()
 
 void SlotsGameController::AddFreeSpin(int /*p_val*/) const
 {
-    m_freeSpinAnimation.SetActive(true);
+    ShowFreeSpinBorder(true);
     SlotsHUD::Instance()->UpdateFreeSpinLabel(m_freeSpinCounter);
 }
 

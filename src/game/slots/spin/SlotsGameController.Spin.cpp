@@ -89,7 +89,7 @@ Routine SlotsGameController::SpinWheelSequence()
     co_await StopReels();
     SlotsHUD::Instance()->UpdateMessage("");
     CheckIfWon();
-    m_freeSpinAnimation.SetActive(m_freeSpinCounter > 0);
+    ShowFreeSpinBorder(m_freeSpinCounter > 0);
     StartRoutine(ShowResultSequence(*reply->data, reply->jackpotData));
 }
 

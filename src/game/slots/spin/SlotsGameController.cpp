@@ -154,7 +154,7 @@ void SlotsGameController::FinishInit()
 {
     m_freeSpinCounter = 0;
     m_firstFreeSpin = false;
-    m_freeSpinAnimation.SetActive(false);
+    ShowFreeSpinBorder(false);
     RecordOpening();
 
     SlotsConstants::SLOTS_BET_VALUES = m_dataHolder.slotsBetValues;
@@ -211,7 +211,6 @@ void SlotsGameController::DressMachine() const
     m_BG.SetSprite(art.backgroundBackLayer);
     m_cellBG.SetSprite(art.backgroundForeLayer);
     m_backdrop.SetSprite(art.minigameBackground);
-    m_freeSpinAnimation.SetSprite(art.freeSpinBorder);
     const auto m_symbolCache = Children<engine::Image>("m_symbolCache");
     for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
         m_symbolCache.at(symbol).SetSprite(art.symbols.at(symbol));
@@ -226,6 +225,12 @@ void SlotsGameController::DressMachine() const
     m_wheelAdjuster->InitWheel();
     for (WheelAnimations* animations : m_wheelAnimations)
         animations->Init();
+}
+
+void SlotsGameController::ShowFreeSpinBorder(bool shown) const
+{
+    m_freeSpinAnimation.SetSprite(shown ? UnpackedThemeStorage::Instance()->freeSpinBorder : engine::Sprite());
+    m_freeSpinAnimation.SetActive(shown);
 }
 
 void SlotsGameController::FillReels() const

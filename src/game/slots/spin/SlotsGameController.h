@@ -131,6 +131,9 @@ private:
     void OnDefinition(const engine::Json& reply);
     void RecordOpening() const;
     void DressMachine() const;
+    /// The border shows only through free spins, and has its picture only then: decoded with the rest of the machine,
+    /// it stood beside the machine's other pictures at every entry.
+    void ShowFreeSpinBorder(bool shown) const;
     void FillReels() const;
     void OpenFeature() const;
     static void CloseFeature();
