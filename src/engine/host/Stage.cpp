@@ -183,6 +183,15 @@ const QImage& Stage::Render()
     return m_picture;
 }
 
+const QImage& Stage::RenderWhole()
+{
+    // The renderer paints only what changed even into a new picture of the same size; a new scene graph it paints
+    // whole.
+    m_renderControl->invalidate();
+    m_renderControl->initialize();
+    return Render();
+}
+
 QImage Stage::Grab()
 {
     return m_renderControl ? Render().copy() : m_window->grabWindow();

@@ -32,6 +32,9 @@ public:
     void Animate();
     /// Without a window: paints what has changed since the last call.
     const QImage& Render();
+    /// Without a window: paints everything again from nothing, as a new window would, which is what the frames painted
+    /// in parts should add up to.
+    const QImage& RenderWhole();
     QImage Grab();
 
 private:

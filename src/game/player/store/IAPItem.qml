@@ -37,7 +37,16 @@ Card {
         width: item.width * 0.5 - 24
         visible: item.hasBonus
 
-        Label { objectName: "chipsText"; width: parent.width; size: Fonts.small; color: Colors.textSoft; font.strikeout: true; shadowed: false }
+        // The line through it is a see-through colour: Qt's software renderer takes an opaque line for one that
+        // covers what is behind it, and repaints the card under it, over it, when the lobby under the store changes.
+        Label {
+            objectName: "chipsText"
+            width: parent.width
+            size: Fonts.small
+            color: Qt.alpha(Colors.textSoft, 0.996)
+            font.strikeout: true
+            shadowed: false
+        }
         Label { objectName: "mulText"; width: parent.width; size: Fonts.large; color: "#8dff7a"; font.weight: Font.ExtraBold }
     }
     PrimaryButton {
