@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// A Loader of Qt 6.4 cannot make a bound component, so the parts that loaders make here reach the others unqualified.
+// qmllint disable unqualified
 import QtQuick
 import Kit
 
@@ -7,29 +8,48 @@ Overlay {
 
     property bool decorating: false
 
-    component Marker: RoundButton {
+    // A marker's button is made when the marker first shows while decorating: the other modes show none, though each
+    // shows for a moment as the room is set up, and hidden ones cost as much to make as those that show.
+    component Marker: Item {
         id: marker
 
         required property string piece
         required property point at
         property bool selected: false
+        readonly property bool interactable: true
+        readonly property bool shows: visible && screen.decorating
+
+        signal clicked
 
         objectName: "node" + piece
         x: at.x * layout.room.width - width / 2
         y: at.y * layout.room.height - height / 2
         width: 92
+        height: width
         visible: false
-        icon: Icons.plus
-        tint: selected ? Colors.green : Colors.pink
 
-        Rectangle {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -6 }
-            width: name.width + 28
-            height: 46
-            radius: 23
-            color: Colors.scrim
+        onShowsChanged: if (shows) face.active = true
 
-            Label { id: name; anchors.centerIn: parent; text: marker.piece; size: 32; shadowed: false }
+        Loader {
+            id: face
+            active: false
+            sourceComponent: RoundButton {
+                width: marker.width
+                icon: Icons.plus
+                tint: marker.selected ? Colors.green : Colors.pink
+
+                onClicked: marker.clicked()
+
+                Rectangle {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -6 }
+                    width: name.width + 28
+                    height: 46
+                    radius: 23
+                    color: Colors.scrim
+
+                    Label { id: name; anchors.centerIn: parent; text: marker.piece; size: 32; shadowed: false }
+                }
+            }
         }
     }
     component Footer: Panel { anchors.fill: parent; radius: 48; frame: 8; visible: false }
