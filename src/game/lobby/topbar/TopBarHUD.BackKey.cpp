@@ -72,8 +72,8 @@ void BackInFavorites(const FavoriteOverlay& favorites)
 
 void BackInAvatars(AvatarOverlay& picker)
 {
-    if (picker.ConfirmWindow()->IsActive())
-        picker.ConfirmWindow()->Close();
+    if (ConfirmAvatar* confirm = picker.ConfirmWindow(); confirm && confirm->IsActive())
+        confirm->Close();
     else
         picker.Close();
 }
