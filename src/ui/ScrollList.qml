@@ -1,3 +1,5 @@
+// A Loader of Qt 6.4 cannot make a bound component, so the parts that loaders make here reach the others unqualified.
+// qmllint disable unqualified
 import QtQuick
 
 // A scrolling column, row (`horizontal`) or grid (`lanes` above 1), with its loading and empty markers.
@@ -56,11 +58,11 @@ Item {
         radius: 6
         color: Colors.lilac
     }
-    Spinner { anchors.centerIn: parent; visible: list.loading }
-    Body {
+    // The markers are made only while they show: most lists show neither for long, and many are made hidden.
+    Loader { anchors.centerIn: parent; active: list.loading; sourceComponent: Spinner {} }
+    Loader {
         anchors.centerIn: parent
-        width: parent.width * 0.8
-        visible: list.emptyText && !list.loading && grid.visibleChildren.length === 0
-        text: list.emptyText
+        active: list.emptyText && !list.loading && grid.visibleChildren.length === 0
+        sourceComponent: Body { width: list.width * 0.8; text: list.emptyText }
     }
 }

@@ -108,7 +108,7 @@ void DesignHomeOverlay::ToggleRoomBackground(bool show)
     TopBarHUD::Instance()->HideHeader(!show);
     // By its alpha: switching it off would stop a strip of miniatures that is still filling.
     m_loungeFooter->Root().Parent().SetAlpha(show ? 1 : 0);
-    if (show ? rewardScreenOpened : m_rewardScreen->IsActive()) {
+    if (show ? rewardScreenOpened : m_rewardScreen && m_rewardScreen->IsActive()) {
         m_rewardScreen->SetActive(show);
         rewardScreenOpened = !show;
     }

@@ -43,23 +43,70 @@ void DesignHomeOverlay::Awake()
     for (const auto& [furnitureClass, view] : m_furnitures)
         m_nodeButtons[furnitureClass] = Attach<DesignHomeNodeButton>("node" + ToString(furnitureClass), furnitureClass);
 
-    using Handler = void (DesignHomeOverlay::*)();
-    for (const auto& [name, handler] : std::initializer_list<std::pair<const char*, Handler>>{
-             {"m_btnDecorate", &DesignHomeOverlay::OpenDecorateMode},
-             {"m_btnHistory", &DesignHomeOverlay::OpenHistoryMode},
-             {"m_btnCatalogue", &DesignHomeOverlay::OpenCatalogueMode},
-             {"m_btnSlots", &DesignHomeOverlay::GoToSlots},
-             {"m_btnSubmit", &DesignHomeOverlay::OnTapSubmit},
-             {"m_btnBack", &DesignHomeOverlay::OnTapBackButton},
-             {"m_btnHelp", &DesignHomeOverlay::OnClickInfoDesignHome},
-             {"m_btnFurnitureHelp", &DesignHomeOverlay::OnClickInfoFurniture},
-             {"shareBtn", &DesignHomeOverlay::UpdateShareButtonCount},
-         }) {
-        for (const engine::Node& button : Children(name))
+    BindButtons(m_loungeFooter->Root(), {
+                                            {"m_btnDecorate", &DesignHomeOverlay::OpenDecorateMode},
+                                            {"m_btnHistory", &DesignHomeOverlay::OpenHistoryMode},
+                                            {"m_btnCatalogue", &DesignHomeOverlay::OpenCatalogueMode},
+                                            {"m_btnSlots", &DesignHomeOverlay::GoToSlots},
+                                            {"m_btnHelp", &DesignHomeOverlay::OnClickInfoDesignHome},
+                                            {"shareBtn", &DesignHomeOverlay::UpdateShareButtonCount},
+                                        });
+    shareBtn.front().OnClick(this, &DesignHomeOverlay::ShowSharePreview);
+}
+
+void DesignHomeOverlay::BindButtons(const engine::Node& part,
+                                    std::initializer_list<std::pair<const char*, Handler>> buttons)
+{
+    for (const auto& [name, handler] : buttons) {
+        for (const engine::Node& button : part.Children(name))
             button.OnClick(this, handler);
     }
-    Child("m_loungeFooter/shareBtn").OnClick(this, &DesignHomeOverlay::ShowSharePreview);
-    Child("m_historyFooter/shareBtn").OnClick(this, &DesignHomeOverlay::CheckScreenshotConfirmation);
+}
+
+template <class Footer>
+Footer& DesignHomeOverlay::Made(Footer*& footer, std::string_view name)
+{
+    if (!footer) {
+        Child(fmt::format("{}Place", name)).Set("active", true);
+        footer = Attach<Footer>(name);
+        BindButtons(footer->Root(), {{"m_btnBack", &DesignHomeOverlay::OnTapBackButton}});
+    }
+    return *footer;
+}
+
+DesignHomeDecorateFooter& DesignHomeOverlay::DecorateFooterPart()
+{
+    const bool made = m_decorateFooter;
+    DesignHomeDecorateFooter& footer = Made(m_decorateFooter, "m_decorateFooter");
+    if (!made) {
+        BindButtons(footer.Root(), {{"m_btnSubmit", &DesignHomeOverlay::OnTapSubmit},
+                                    {"m_btnFurnitureHelp", &DesignHomeOverlay::OnClickInfoFurniture}});
+    }
+    return footer;
+}
+
+DesignHomeHistoryFooter& DesignHomeOverlay::HistoryFooterPart()
+{
+    const bool made = m_historyFooter;
+    DesignHomeHistoryFooter& footer = Made(m_historyFooter, "m_historyFooter");
+    if (!made) {
+        BindButtons(footer.Root(), {{"shareBtn", &DesignHomeOverlay::UpdateShareButtonCount}});
+        const engine::Button share = footer.Root().Child("shareBtn");
+        share.OnClick(this, &DesignHomeOverlay::CheckScreenshotConfirmation);
+        // A picture that is still being shared keeps every share button off.
+        share.SetInteractable(shareBtn.front().IsInteractable());
+        shareBtn.push_back(share);
+    }
+    return footer;
+}
+
+DesignHomeHistoryFooter& DesignHomeOverlay::CatalogueFooterPart()
+{
+    const bool made = catalogueFooter;
+    DesignHomeHistoryFooter& footer = Made(catalogueFooter, "catalogueFooter");
+    if (!made)
+        catalogueText = footer.Root().Child("catalogueText");
+    return footer;
 }
 
 void DesignHomeOverlay::Open()
@@ -97,9 +144,12 @@ void DesignHomeOverlay::EnterMode(DesignHomeMode mode)
     m_mode = mode;
     Root().Set("decorating", mode == DesignHomeMode::Decorate);
     m_loungeFooter->Close();
-    m_decorateFooter->Close();
-    m_historyFooter->Close();
-    catalogueFooter->Close();
+    if (m_decorateFooter)
+        m_decorateFooter->Close();
+    for (const DesignHomeHistoryFooter* footer : {m_historyFooter, catalogueFooter}) {
+        if (footer)
+            footer->Close();
+    }
     currentGalleryRoom = static_cast<int>(DesignHomeManager::GetFurnitureHistory().size()) - 1;
 }
 
@@ -115,21 +165,21 @@ void DesignHomeOverlay::OpenDecorateMode()
 {
     EnterMode(DesignHomeMode::Decorate);
     ResetFurnitures();
-    m_decorateFooter->Open();
+    DecorateFooterPart().Open();
     SetAllNodesActive(true);
 }
 
 void DesignHomeOverlay::OpenHistoryMode()
 {
     EnterMode(DesignHomeMode::History);
-    m_historyFooter->Open();
+    HistoryFooterPart().Open();
     SetAllNodesActive(false);
 }
 
 void DesignHomeOverlay::OpenCatalogueMode()
 {
     EnterMode(DesignHomeMode::History);
-    catalogueFooter->OpenCatalogue();
+    CatalogueFooterPart().OpenCatalogue();
     if (!Preferences::HasKey("CatalogueFTUE")) {
         PromptOverlay::Instance()->Open(
             "Good Luck!", "Combine your furnitures into one of these sets and win a Designer Combo bonus!");
@@ -179,7 +229,7 @@ void DesignHomeOverlay::SetSelectedFurniture(FurnitureClass furnitureClass)
     SetAllNodesMode(false);
     SetNodeMode(furnitureClass, true);
     m_selectedClass = furnitureClass;
-    m_decorateFooter->SetSelectedFurniture(furnitureClass);
+    DecorateFooterPart().SetSelectedFurniture(furnitureClass);
 }
 
 void DesignHomeOverlay::SetFurniture(FurnitureClass furnitureClass, FurnitureType type) const
@@ -310,8 +360,12 @@ void DesignHomeOverlay::OnClickCloseInfo()
 }
 
 void DesignHomeOverlay::OpenRewardScreen(std::uint64_t coinsReward, const std::vector<WonFurniture>& rewards,
-                                         int furnitureCount, int highestSame, FurnitureType type) const
+                                         int furnitureCount, int highestSame, FurnitureType type)
 {
+    if (!m_rewardScreen) {
+        Child("m_rewardScreenPlace").Set("active", true);
+        m_rewardScreen = Attach<DesignHomeReward>("m_rewardScreen");
+    }
     m_rewardScreen->Open(coinsReward, rewards, furnitureCount, highestSame, type);
 }
 

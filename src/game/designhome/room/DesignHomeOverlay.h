@@ -58,12 +58,18 @@ public:
     void OnClickInfoFurniture();
     void OnClickCloseInfo();
     void OpenRewardScreen(std::uint64_t coinsReward, const std::vector<WonFurniture>& rewards, int furnitureCount,
-                          int highestSame, FurnitureType type) const;
-    void CloseRewardScreen() const { m_rewardScreen->Close(); }
+                          int highestSame, FurnitureType type);
+    void CloseRewardScreen() const
+    {
+        if (m_rewardScreen)
+            m_rewardScreen->Close();
+    }
 
     // For the back key
-    engine::Node DecorateFooter() const { return m_decorateFooter->Root(); }
+    /// Empty until decorating first begins.
+    engine::Node DecorateFooter() const { return m_decorateFooter ? m_decorateFooter->Root() : engine::Node(); }
     engine::Node InfoScreen() const { return m_infoScreen ? m_infoScreen->Root() : engine::Node(); }
+    /// Null until a room is first submitted.
     DesignHomeReward* RewardScreen() const { return m_rewardScreen; }
     const FurnitureViews& Furnitures() const { return m_furnitures; }
     engine::Node DesignHomeInfo() const { return designHomeInfo; }
@@ -87,13 +93,22 @@ private:
     bool MayShare() const;
     /// Shows the help of that template, made the first time.
     void ShowHelp(engine::Node& help, std::string_view name);
+    using Handler = void (DesignHomeOverlay::*)();
+    /// Each of these buttons below `part` calls its handler.
+    void BindButtons(const engine::Node& part, std::initializer_list<std::pair<const char*, Handler>> buttons);
+    /// The footer of a mode other than the lounge, made when it is first opened.
+    template <class Footer>
+    Footer& Made(Footer*& footer, std::string_view name);
+    DesignHomeDecorateFooter& DecorateFooterPart();
+    DesignHomeHistoryFooter& HistoryFooterPart();
+    DesignHomeHistoryFooter& CatalogueFooterPart();
     std::string CaptureRoom();
 
     DesignHomeLoungeFooter* m_loungeFooter = Attach<DesignHomeLoungeFooter>("m_loungeFooter");
-    DesignHomeDecorateFooter* m_decorateFooter = Attach<DesignHomeDecorateFooter>("m_decorateFooter");
-    DesignHomeHistoryFooter* m_historyFooter = Attach<DesignHomeHistoryFooter>("m_historyFooter");
-    DesignHomeHistoryFooter* catalogueFooter = Attach<DesignHomeHistoryFooter>("catalogueFooter");
-    DesignHomeReward* m_rewardScreen = Attach<DesignHomeReward>("m_rewardScreen");
+    DesignHomeDecorateFooter* m_decorateFooter = nullptr;
+    DesignHomeHistoryFooter* m_historyFooter = nullptr;
+    DesignHomeHistoryFooter* catalogueFooter = nullptr;
+    DesignHomeReward* m_rewardScreen = nullptr;
     engine::Node roomScreen = Child("roomScreen");
     FurnitureViews m_furnitures = AttachFurnitureViews(roomScreen);
     std::map<FurnitureClass, DesignHomeNodeButton*> m_nodeButtons;
@@ -102,9 +117,10 @@ private:
     game::DesignHomeInfo* m_infoScreen = nullptr;
     engine::Node designHomeInfo;
     engine::Node furnitureInfo;
-    engine::Text catalogueText = Child("catalogueText");
+    engine::Text catalogueText;
     engine::Node watermark = Child("watermark");
-    std::vector<engine::Button> shareBtn = Children<engine::Button>("shareBtn");
+    /// Those that have been made.
+    std::vector<engine::Button> shareBtn{Child("m_loungeFooter/shareBtn")};
 
     FurnitureClass m_selectedClass = FurnitureClass::Carpet;
     DesignHomeMode m_mode = DesignHomeMode::Lounge;

@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// A Loader of Qt 6.4 cannot make a bound component, so the parts that loaders make here reach the others unqualified.
+// qmllint disable unqualified
 import QtQuick
 import Kit
 
@@ -7,29 +8,48 @@ Overlay {
 
     property bool decorating: false
 
-    component Marker: RoundButton {
+    // A marker's button is made when the marker first shows while decorating: the other modes show none, though each
+    // shows for a moment as the room is set up, and hidden ones cost as much to make as those that show.
+    component Marker: Item {
         id: marker
 
         required property string piece
         required property point at
         property bool selected: false
+        readonly property bool interactable: true
+        readonly property bool shows: visible && screen.decorating
+
+        signal clicked
 
         objectName: "node" + piece
         x: at.x * layout.room.width - width / 2
         y: at.y * layout.room.height - height / 2
         width: 92
+        height: width
         visible: false
-        icon: Icons.plus
-        tint: selected ? Colors.green : Colors.pink
 
-        Rectangle {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -6 }
-            width: name.width + 28
-            height: 46
-            radius: 23
-            color: Colors.scrim
+        onShowsChanged: if (shows) face.active = true
 
-            Label { id: name; anchors.centerIn: parent; text: marker.piece; size: 32; shadowed: false }
+        Loader {
+            id: face
+            active: false
+            sourceComponent: RoundButton {
+                width: marker.width
+                icon: Icons.plus
+                tint: marker.selected ? Colors.green : Colors.pink
+
+                onClicked: marker.clicked()
+
+                Rectangle {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -6 }
+                    width: name.width + 28
+                    height: 46
+                    radius: 23
+                    color: Colors.scrim
+
+                    Label { id: name; anchors.centerIn: parent; text: marker.piece; size: 32; shadowed: false }
+                }
+            }
         }
     }
     component Footer: Panel { anchors.fill: parent; radius: 48; frame: 8; visible: false }
@@ -92,54 +112,76 @@ Overlay {
                 RoundButton { objectName: "m_btnHelp"; y: 14; width: 120; icon: Icons.question }
             }
         }
-        Footer {
-            objectName: "m_decorateFooter"
+        // The footers of the other modes are made when they are first opened.
+        Loader {
+            objectName: "m_decorateFooterPlace"
+            anchors.fill: parent
+            active: false
+            sourceComponent: Footer {
+                objectName: "m_decorateFooter"
 
-            Back {}
-            Body { objectName: "m_noSelectedObject"; x: 190; width: parent.width - 750; height: parent.height; text: "Tap a marker to choose a piece for that spot." }
-            Strip {
-                id: pieces
-                width: parent.width - 750
-                emptyText: "You have none of these yet. Spin to win some!"
+                Back {}
+                Body { objectName: "m_noSelectedObject"; x: 190; width: parent.width - 750; height: parent.height; text: "Tap a marker to choose a piece for that spot." }
+                Strip {
+                    id: pieces
+                    width: parent.width - 750
+                    emptyText: "You have none of these yet. Spin to win some!"
 
-                NumberAnimation { objectName: "Open"; target: pieces; property: "opacity"; from: 0; to: 1; duration: 220 }
+                    NumberAnimation { objectName: "Open"; target: pieces; property: "opacity"; from: 0; to: 1; duration: 220 }
+                }
+                RoundButton { objectName: "m_btnFurnitureHelp"; x: parent.width - 540; anchors.verticalCenter: parent.verticalCenter; width: 120; icon: Icons.question }
+                PrimaryButton { objectName: "m_btnSubmit"; x: parent.width - 400; anchors.verticalCenter: parent.verticalCenter; width: 364; height: 170; text: "SUBMIT" }
             }
-            RoundButton { objectName: "m_btnFurnitureHelp"; x: parent.width - 540; anchors.verticalCenter: parent.verticalCenter; width: 120; icon: Icons.question }
-            PrimaryButton { objectName: "m_btnSubmit"; x: parent.width - 400; anchors.verticalCenter: parent.verticalCenter; width: 364; height: 170; text: "SUBMIT" }
         }
-        Footer {
-            objectName: "m_historyFooter"
+        Loader {
+            objectName: "m_historyFooterPlace"
+            anchors.fill: parent
+            active: false
+            sourceComponent: Footer {
+                objectName: "m_historyFooter"
 
-            Back {}
-            Strip { width: parent.width - 590 }
-            Share { x: parent.width - 376; anchors.verticalCenter: parent.verticalCenter }
+                Back {}
+                Strip { width: parent.width - 590 }
+                Share { x: parent.width - 376; anchors.verticalCenter: parent.verticalCenter }
+            }
         }
-        Footer {
-            objectName: "catalogueFooter"
+        Loader {
+            objectName: "catalogueFooterPlace"
+            anchors.fill: parent
+            active: false
+            sourceComponent: Footer {
+                objectName: "catalogueFooter"
 
-            Back {}
-            Strip { width: parent.width - 220 }
-            Ribbon { textName: "catalogueText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -8 } width: 820; height: 120 }
+                Back {}
+                Strip { width: parent.width - 220 }
+                Ribbon { textName: "catalogueText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -8 } width: 820; height: 120 }
+            }
         }
     }
-    Item {
-        objectName: "m_rewardScreen"
+    // The host's comment on a submitted room is made when a room is first submitted.
+    Loader {
+        objectName: "m_rewardScreenPlace"
         anchors.fill: parent
-        visible: false
+        active: false
+        sourceComponent: Item {
+            objectName: "m_rewardScreen"
+            anchors.fill: parent
+            visible: false
 
-        TapArea { objectName: "m_tapAnywhere"; anchors.fill: parent }
-        Row {
-            objectName: "m_secondScreen"
-            anchors.centerIn: parent
-            spacing: 40
+            TapArea { objectName: "m_tapAnywhere"; anchors.fill: parent }
+            Row {
+                objectName: "m_secondScreen"
+                anchors.centerIn: parent
+                spacing: 40
 
-            Repeater {
-                model: 3
+                Repeater {
+                    model: 3
 
-                Picture { required property int index; objectName: "m_furniture" + (index + 1); width: 380; height: 380; Glow {} }
+                    Picture { required property int index; objectName: "m_furniture" + (index + 1); width: 380; height: 380; Glow {} }
+                }
             }
+            HostSpeech { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: layout.roomWidth; textName: "m_comment"; hint: "Tap to continue" }
         }
-        HostSpeech { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: layout.roomWidth; textName: "m_comment"; hint: "Tap to continue" }
     }
     // The dialogs are made here when they are first asked for.
     Item { objectName: "m_dialogPlace"; anchors.fill: parent; z: Layers.popup }

@@ -72,8 +72,8 @@ void BackInFavorites(const FavoriteOverlay& favorites)
 
 void BackInAvatars(AvatarOverlay& picker)
 {
-    if (picker.ConfirmWindow()->IsActive())
-        picker.ConfirmWindow()->Close();
+    if (ConfirmAvatar* confirm = picker.ConfirmWindow(); confirm && confirm->IsActive())
+        confirm->Close();
     else
         picker.Close();
 }
@@ -83,7 +83,7 @@ void BackInDesignHome(DesignHomeOverlay& home)
     const auto isPlaced = [](const auto& entry) { return entry.second->IsActive(); };
     if (home.FurnitureInfo().IsActive() || home.DesignHomeInfo().IsActive())
         home.OnClickCloseInfo();
-    else if (home.RewardScreen()->IsActive())
+    else if (home.RewardScreen() && home.RewardScreen()->IsActive())
         home.CloseRewardScreen(); // hands its coins over, where merely hiding it would drop them
     else if (!home.DecorateFooter().IsActive())
         TopBarHUD::Instance()->OnClickBack();

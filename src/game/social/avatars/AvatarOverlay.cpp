@@ -170,8 +170,16 @@ void CuteAvatar::GetCuteAvatar() const
 void AvatarOverlay::Awake()
 {
     m_faceAvatar = Root().Add<FaceAvatar>(*this);
-    m_flagAvatar = Root().Add<FlagAvatar>(*this);
     m_cuteAvatar = Root().Add<CuteAvatar>(*this);
+}
+
+ConfirmAvatar& AvatarOverlay::Confirmation()
+{
+    if (!m_confirmWindow) {
+        m_confirmWindow = engine::Instantiate<ConfirmAvatar>(m_confirmPlace);
+        m_confirmWindow->SetActive(false);
+    }
+    return *m_confirmWindow;
 }
 
 void AvatarOverlay::Open()
@@ -193,6 +201,9 @@ void AvatarOverlay::GetAvatarFromTab()
     case static_cast<int>(AvatarType::FACES):
         return m_faceAvatar->Open();
     case static_cast<int>(AvatarType::FLAGS):
+        // Its page tabs are made as the flags are first chosen.
+        if (!m_flagAvatar)
+            m_flagAvatar = Root().Add<FlagAvatar>(*this);
         return m_flagAvatar->Open();
     case static_cast<int>(AvatarType::CUTE):
         return m_cuteAvatar->Open();

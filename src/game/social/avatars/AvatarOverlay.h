@@ -113,7 +113,10 @@ public:
     void HideItems() const;
     void PlusMinusToggle() const;
     void UpdateItems() const;
+    /// Null until it is first asked for.
     ConfirmAvatar* ConfirmWindow() const { return m_confirmWindow; }
+    /// The window that asks before an avatar is bought, made the first time.
+    ConfirmAvatar& Confirmation();
 
     /// The faces that the faces tab shows.
     AvatarGroup m_faceItem;
@@ -133,7 +136,8 @@ private:
     engine::Button m_incrementButton = Child("m_incrementButton").OnClick(this, &AvatarOverlay::IncrementPanel);
     engine::Button m_decrementButton = Child("m_decrementButton").OnClick(this, &AvatarOverlay::DecrementPanel);
     engine::Button m_btnClose = Child("m_btnClose").OnClick(this, &AvatarOverlay::Close);
-    ConfirmAvatar* m_confirmWindow = Attach<ConfirmAvatar>("m_confirmWindow");
+    engine::Node m_confirmPlace = Child("m_confirmPlace");
+    ConfirmAvatar* m_confirmWindow = nullptr;
     FaceAvatar* m_faceAvatar = nullptr;
     FlagAvatar* m_flagAvatar = nullptr;
     CuteAvatar* m_cuteAvatar = nullptr;
