@@ -1,0 +1,387 @@
+#include "engine/assets/FlatGroup.h"
+
+#include "engine/assets/SpriteProvider.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+/// The widest band, in the group's units: a turned picture's band is as tall as the picture's slope across it.
+constexpr qreal BAND_WIDTH = 160;
+/// Around what a band holds, in the group's units, for the rounding of its edges to pixels.
+constexpr qreal MARGIN = 4;
+
+/// See `PixelPicture`: Qt lets go of an item's node only in an update that finds it without contents.
+void SetHasContents(QQuickItem& item, bool has)
+{
+    if (item.flags().testFlag(QQuickItem::ItemHasContents) == has)
+        return;
+    if (!has)
+        item.update();
+    item.setFlag(QQuickItem::ItemHasContents, has);
+    if (has)
+        item.update();
+}
+
+bool IsPicture(const QQuickItem* item)
+{
+    return item->inherits("QQuickImage");
+}
+
+/// The child's place in its parent, reckoned as Qt reckons it for the renderer, so that it comes out alike.
+QMatrix4x4 Placed(const QQuickItem& child)
+{
+    QMatrix4x4 matrix;
+    if (child.x() != 0. || child.y() != 0.)
+        matrix.translate(child.x(), child.y());
+    if (child.scale() != 1. || child.rotation() != 0.) {
+        const QPointF origin = child.transformOriginPoint();
+        matrix.translate(origin.x(), origin.y());
+        if (child.scale() != 1.)
+            matrix.scale(child.scale(), child.scale());
+        if (child.rotation() != 0.)
+            matrix.rotate(child.rotation(), 0, 0, 1);
+        matrix.translate(-origin.x(), -origin.y());
+    }
+    return matrix;
+}
+
+/// How far down and up an outline reaches between two lines across, or nothing where it does not reach there.
+std::optional<std::pair<qreal, qreal>> Reach(const QPolygonF& outline, qreal left, qreal right)
+{
+    std::optional<std::pair<qreal, qreal>> reach;
+    const auto add = [&reach](qreal y) {
+        reach = reach ? std::pair{std::min(reach->first, y), std::max(reach->second, y)} : std::pair{y, y};
+    };
+    for (qsizetype corner = 0; corner < outline.size(); ++corner) {
+        const QPointF from = outline[corner];
+        const QPointF to = outline[(corner + 1) % outline.size()];
+        if (from.x() >= left && from.x() <= right)
+            add(from.y());
+        for (const qreal x : {left, right}) {
+            if (from.x() != to.x() && (x - from.x()) * (x - to.x()) < 0)
+                add(from.y() + (to.y() - from.y()) * (x - from.x()) / (to.x() - from.x()));
+        }
+    }
+    return reach;
+}
+
+} // namespace
+
+struct FlatGroup::Picture {
+    std::shared_ptr<SpriteProvider::Decoding> decoding;
+    QMatrix4x4 placed;
+    QSizeF size;
+    qreal opacity = 1;
+    bool smooth = true;
+    /// In the group's units.
+    QPolygonF outline;
+};
+
+struct FlatGroup::Pictures {
+    std::vector<Picture> pictures;
+};
+
+/// A band across the group: what the renderer holds of it, and paints. Its picture is made when it is first painted
+/// still, and goes with it.
+class FlatGroup::Band final : public QSGRenderNode {
+public:
+    Band(QQuickWindow* window, FlatGroup* item, std::shared_ptr<const Pictures> pictures, std::vector<int> covering,
+         QRectF rect)
+        : m_window(window), m_item(item), m_pictures(std::move(pictures)), m_covering(std::move(covering)), m_rect(rect)
+    {}
+
+    void Changed() { m_changed = true; }
+
+    void render(const RenderState* state) override
+    {
+        auto* painter = static_cast<QPainter*>(
+            m_window->rendererInterface()->getResource(m_window, QSGRendererInterface::PainterResource));
+        const QRegion* clip = state->clipRegion();
+        const QTransform transform = matrix()->toTransform();
+        // As with a `PixelPicture`, the renderer repaints the whole band only in a frame in which it changed or moved:
+        // the copy, which is see-through as a whole, may take the place of the pictures painted one by one only then.
+        const bool moved = m_painted && transform != m_last;
+        const bool whole = std::exchange(m_changed, false) || moved || !m_painted;
+        m_last = transform;
+        m_painted = true;
+        if (!painter || (clip && clip->isEmpty()))
+            return;
+
+        painter->setTransform(QTransform());
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        const bool straight = transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0;
+        if (!straight) {
+            PaintEach(*painter, transform, transform.mapRect(m_rect).toAlignedRect(), clip);
+            return;
+        }
+        std::optional<QRect> covered = moved ? std::nullopt : Fits(transform);
+        if (!moved && !covered && whole)
+            covered = Make(transform);
+        if (covered && !m_copied && !whole) {
+            covered.reset();
+            QMetaObject::invokeMethod(m_item, [item = m_item] { item->update(); }, Qt::QueuedConnection);
+        }
+        m_copied = covered.has_value();
+        if (!covered) {
+            PaintEach(*painter, transform, Columns(transform), clip);
+            return;
+        }
+        painter->setClipping(false);
+        painter->setOpacity(inheritedOpacity());
+        // Each part of the clip is copied by itself, as a `PixelPicture` does.
+        const auto copyPart = [&](const QRect& part) {
+            if (const QRect target = *covered & part; !target.isEmpty())
+                painter->drawImage(target.topLeft(), m_copy, target.translated(-covered->topLeft()));
+        };
+        if (!clip)
+            copyPart(*covered);
+        for (const QRect& part : clip ? *clip : QRegion())
+            copyPart(part);
+    }
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return m_rect; }
+
+private:
+    /// Where a picture lies on the screen, as the renderer would place it.
+    static QTransform OnScreen(const QTransform& group, const Picture& picture)
+    {
+        return picture.placed.toTransform() * group;
+    }
+
+    static void Paint(QPainter& painter, const Picture& picture, const QTransform& transform)
+    {
+        const QImage& pixels = SpriteProvider::Pixels(*picture.decoding);
+        if (pixels.isNull())
+            return;
+        painter.setTransform(transform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.smooth);
+        painter.drawImage(QRectF(QPointF(), picture.size), pixels, QRectF(pixels.rect()));
+    }
+
+    /// The band's whole pixels on a screen to which it is not turned. Its sides are rounded as its neighbours' are,
+    /// so that the bands share no pixel and leave none out.
+    QRect Columns(const QTransform& transform) const
+    {
+        const QPointF topLeft = transform.map(m_rect.topLeft());
+        const QPointF bottomRight = transform.map(m_rect.bottomRight());
+        return {QPoint(qRound(topLeft.x()), int(std::floor(topLeft.y()))),
+                QPoint(qRound(bottomRight.x()) - 1, int(std::ceil(bottomRight.y())) - 1)};
+    }
+
+    /// Where the copy goes, if it was made for this transform.
+    std::optional<QRect> Fits(const QTransform& transform) const
+    {
+        return !m_copy.isNull() && transform == m_madeFor ? std::optional(m_madeAt) : std::nullopt;
+    }
+
+    /// The copy is made where it shows, on a picture as large as the screen: Qt finds the pixel of a turned picture
+    /// that covers a pixel of the screen through that pixel's coordinates, and a band made at its own came out a pixel
+    /// of the sprite aside on some of its edges. Only the part that the band covers is cleared and painted.
+    std::optional<QRect> Make(const QTransform& transform)
+    {
+        m_madeFor = transform;
+        m_madeAt = Columns(transform);
+        m_copy = QImage();
+        // What reaches off the screen is left to be painted as it is.
+        if (m_madeAt.isEmpty() || m_madeAt.left() < 0 || m_madeAt.top() < 0)
+            return std::nullopt;
+        m_screen = Screen(m_madeAt.bottomRight() + QPoint(1, 1));
+        for (int row = m_madeAt.top(); row <= m_madeAt.bottom(); ++row)
+            std::fill_n(reinterpret_cast<QRgb*>(m_screen->scanLine(row)) + m_madeAt.left(), m_madeAt.width(), 0);
+        {
+            QPainter painter(m_screen.get());
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setClipRect(m_madeAt);
+            for (const int index : m_covering) {
+                const Picture& picture = m_pictures->pictures[index];
+                painter.setOpacity(picture.opacity);
+                Paint(painter, picture, OnScreen(transform, picture));
+            }
+        }
+        m_copy = m_screen->copy(m_madeAt);
+        return m_madeAt;
+    }
+
+    /// The picture as large as the screen, shared by the bands that show, which reaches at least to that corner.
+    std::shared_ptr<QImage> Screen(QPoint corner) const
+    {
+        static std::weak_ptr<QImage> shared;
+        std::shared_ptr<QImage> screen = shared.lock();
+        if (!screen || screen->width() < corner.x() || screen->height() < corner.y()) {
+            const QSize size = m_window->size().expandedTo(QSize(corner.x(), corner.y()));
+            screen = std::make_shared<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+            shared = screen;
+        }
+        return screen;
+    }
+
+    /// As the renderer paints the pictures itself, each faded by itself.
+    void PaintEach(QPainter& painter, const QTransform& transform, const QRect& covered, const QRegion* clip) const
+    {
+        QRegion region(covered);
+        if (clip)
+            region &= *clip;
+        if (region.isEmpty())
+            return;
+        painter.setClipRegion(region, Qt::ReplaceClip);
+        for (const int index : m_covering) {
+            const Picture& picture = m_pictures->pictures[index];
+            painter.setOpacity(inheritedOpacity() * picture.opacity);
+            Paint(painter, picture, OnScreen(transform, picture));
+        }
+    }
+
+    QQuickWindow* m_window;
+    FlatGroup* m_item;
+    std::shared_ptr<const Pictures> m_pictures;
+    /// The pictures that reach into the band, back to front.
+    std::vector<int> m_covering;
+    QRectF m_rect;
+    QImage m_copy;
+    std::shared_ptr<QImage> m_screen;
+    QTransform m_madeFor, m_last;
+    QRect m_madeAt;
+    bool m_changed = true, m_painted = false, m_copied = false;
+};
+
+FlatGroup::FlatGroup(QQuickItem* parent) : QQuickItem(parent) {}
+
+void FlatGroup::componentComplete()
+{
+    QQuickItem::componentComplete();
+    Refresh();
+}
+
+void FlatGroup::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemChildAddedChange && IsPicture(data.item))
+        Watch(data.item);
+    if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
+        Changed();
+    if (change == ItemSceneChange || change == ItemChildAddedChange || change == ItemVisibleHasChanged ||
+        change == ItemOpacityHasChanged)
+        Refresh();
+}
+
+bool FlatGroup::Ours() const
+{
+    return window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software &&
+           SpriteProvider::Of(this);
+}
+
+void FlatGroup::Watch(QQuickItem* child)
+{
+    for (const auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                              &QQuickItem::heightChanged, &QQuickItem::rotationChanged, &QQuickItem::scaleChanged,
+                              &QQuickItem::opacityChanged, &QQuickItem::visibleChanged, &QQuickItem::zChanged})
+        connect(child, signal, this, &FlatGroup::Changed);
+    connect(child, &QQuickItem::transformOriginChanged, this, &FlatGroup::Changed);
+    const QMetaObject* type = child->metaObject();
+    const int changedSlot = metaObject()->indexOfMethod("Changed()");
+    for (const char* name : {"source", "smooth"}) {
+        if (const QMetaProperty property = type->property(type->indexOfProperty(name)); property.hasNotifySignal())
+            connect(child, property.notifySignal(), this, metaObject()->method(changedSlot));
+    }
+}
+
+void FlatGroup::Refresh()
+{
+    if (!isComponentComplete())
+        return;
+    const bool ours = Ours();
+    for (QQuickItem* child : childItems()) {
+        if (IsPicture(child))
+            SetHasContents(*child, !ours);
+    }
+    SetHasContents(*this, ours && isVisible() && opacity() > 0);
+}
+
+void FlatGroup::Changed()
+{
+    m_changed = true;
+    update();
+}
+
+std::shared_ptr<const FlatGroup::Pictures> FlatGroup::Collect() const
+{
+    auto pictures = std::make_shared<Pictures>();
+    SpriteProvider* sprites = SpriteProvider::Of(this);
+    QList<QQuickItem*> children = childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (const QQuickItem* child : children) {
+        if (!IsPicture(child) || !child->isVisible() || child->opacity() <= 0 || child->size().isEmpty())
+            continue;
+        std::optional<SpriteProvider::Shared> found =
+            sprites->Request(child->property("source").toUrl(), [](QSize whole) { return whole; }, true);
+        if (!found || !found->decoding)
+            continue;
+        const QRectF bounds = child->boundingRect();
+        pictures->pictures.push_back({
+            .decoding = std::move(found->decoding),
+            .placed = Placed(*child),
+            .size = child->size(),
+            .opacity = child->opacity(),
+            .smooth = child->smooth(),
+            .outline =
+                QPolygonF({child->mapToItem(this, bounds.topLeft()), child->mapToItem(this, bounds.topRight()),
+                           child->mapToItem(this, bounds.bottomRight()), child->mapToItem(this, bounds.bottomLeft())}),
+        });
+    }
+    return pictures;
+}
+
+QSGNode* FlatGroup::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
+{
+    if (old && !std::exchange(m_changed, false)) {
+        for (QSGNode* band = old->firstChild(); band; band = band->nextSibling()) {
+            static_cast<Band*>(band)->Changed();
+            band->markDirty(QSGNode::DirtyMaterial);
+        }
+        return old;
+    }
+    delete old;
+    m_changed = false;
+    const std::shared_ptr<const Pictures> pictures = Collect();
+    QRectF all;
+    for (const Picture& picture : pictures->pictures)
+        all |= picture.outline.boundingRect();
+    auto* root = new QSGNode;
+    if (all.isEmpty())
+        return root;
+    all.adjust(-MARGIN, -MARGIN, MARGIN, MARGIN);
+    const int bands = int(std::ceil(all.width() / BAND_WIDTH));
+    for (int band = 0; band < bands; ++band) {
+        const qreal left = all.left() + all.width() * band / bands;
+        const qreal right = band + 1 == bands ? all.right() : all.left() + all.width() * (band + 1) / bands;
+        std::vector<int> covering;
+        std::optional<std::pair<qreal, qreal>> reach;
+        for (int index = 0; index < std::ssize(pictures->pictures); ++index) {
+            // Its outline, widened by the margin, between the band's sides.
+            const QPolygonF& outline = pictures->pictures[index].outline;
+            const auto part = Reach(outline, left - MARGIN, right + MARGIN);
+            if (!part)
+                continue;
+            covering.push_back(index);
+            reach =
+                reach ? std::pair{std::min(reach->first, part->first), std::max(reach->second, part->second)} : *part;
+        }
+        if (covering.empty())
+            continue;
+        const QRectF rect(QPointF(left, reach->first - MARGIN), QPointF(right, reach->second + MARGIN));
+        root->appendChildNode(new Band(window(), this, pictures, std::move(covering), rect));
+    }
+    return root;
+}
+
+} // namespace engine
