@@ -81,6 +81,8 @@ struct FlatGroup::Picture {
     QSizeF size;
     qreal opacity = 1;
     bool smooth = true;
+    /// Its layer.
+    qreal z = 0;
     /// In the group's units.
     QPolygonF outline;
 };
@@ -333,6 +335,7 @@ std::shared_ptr<const FlatGroup::Pictures> FlatGroup::Collect() const
             .size = child->size(),
             .opacity = child->opacity(),
             .smooth = child->smooth(),
+            .z = child->z(),
             .outline =
                 QPolygonF({child->mapToItem(this, bounds.topLeft()), child->mapToItem(this, bounds.topRight()),
                            child->mapToItem(this, bounds.bottomRight()), child->mapToItem(this, bounds.bottomLeft())}),
@@ -361,12 +364,27 @@ QSGNode* FlatGroup::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
         return root;
     all.adjust(-MARGIN, -MARGIN, MARGIN, MARGIN);
     const int bands = int(std::ceil(all.width() / BAND_WIDTH));
+    // The pictures of one layer are flattened together, and each layer by itself: faded, the pictures of a layer are
+    // see-through together, but one layer still shows through another as it did.
+    for (auto layer = pictures->pictures.begin(); layer != pictures->pictures.end();) {
+        const auto layerEnd = std::find_if(layer, pictures->pictures.end(),
+                                           [z = layer->z](const Picture& picture) { return picture.z != z; });
+        AddBands(*root, pictures, int(layer - pictures->pictures.begin()), int(layerEnd - pictures->pictures.begin()),
+                 all, bands);
+        layer = layerEnd;
+    }
+    return root;
+}
+
+void FlatGroup::AddBands(QSGNode& root, const std::shared_ptr<const Pictures>& pictures, int first, int end,
+                         const QRectF& all, int bands)
+{
     for (int band = 0; band < bands; ++band) {
         const qreal left = all.left() + all.width() * band / bands;
         const qreal right = band + 1 == bands ? all.right() : all.left() + all.width() * (band + 1) / bands;
         std::vector<int> covering;
         std::optional<std::pair<qreal, qreal>> reach;
-        for (int index = 0; index < std::ssize(pictures->pictures); ++index) {
+        for (int index = first; index < end; ++index) {
             // Its outline, widened by the margin, between the band's sides.
             const QPolygonF& outline = pictures->pictures[index].outline;
             const auto part = Reach(outline, left - MARGIN, right + MARGIN);
@@ -379,9 +397,8 @@ QSGNode* FlatGroup::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
         if (covering.empty())
             continue;
         const QRectF rect(QPointF(left, reach->first - MARGIN), QPointF(right, reach->second + MARGIN));
-        root->appendChildNode(new Band(window(), this, pictures, std::move(covering), rect));
+        root.appendChildNode(new Band(window(), this, pictures, std::move(covering), rect));
     }
-    return root;
 }
 
 } // namespace engine

@@ -12,8 +12,10 @@ namespace engine {
 /// sampled through their transform for every pixel that they cover, in every frame in which any part of them is
 /// repainted. The copy is cut into bands across, so that it keeps little more than the pixels that the pictures
 /// cover and what changes with it is repainted in as little. The children are images stretched over their items,
-/// in the order in which they are stacked; they paint nothing themselves. Faded, the copy is see-through as a whole
-/// and not picture by picture. It is let go of while the group is hidden or wholly see-through. Private to the engine.
+/// in the order in which they are stacked; they paint nothing themselves. The pictures of one `z` are one layer, copied
+/// by itself: faded, a layer is see-through as a whole and not picture by picture, so that where pictures of one layer
+/// overlap the one behind no longer shows through the one in front. The copy is let go of while the group is hidden or
+/// wholly see-through. Private to the engine.
 class FlatGroup : public QQuickItem {
     Q_OBJECT
 
@@ -40,6 +42,9 @@ private:
     void Refresh();
     Q_SLOT void Changed();
     std::shared_ptr<const Pictures> Collect() const;
+    /// The bands of the pictures from `first` to `end`, which are of one layer.
+    void AddBands(QSGNode& root, const std::shared_ptr<const Pictures>& pictures, int first, int end, const QRectF& all,
+                  int bands);
 
     /// Since its node was last made.
     bool m_changed = true;

@@ -20,6 +20,7 @@ FlatGroup {
     Repeater {
         model: 6
 
-        Stroke { objectName: "m_line"; height: 11 }
+        // A layer of its own, through which the glow still shows as the line fades.
+        Stroke { objectName: "m_line"; height: 11; z: 1 }
     }
 }
