@@ -258,6 +258,13 @@ private:
 
 FlatGroup::FlatGroup(QQuickItem* parent) : QQuickItem(parent) {}
 
+FlatGroup::~FlatGroup()
+{
+    // The children are let go of after this part of the group is gone, and tell of it as they go.
+    for (const QQuickItem* child : childItems())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void FlatGroup::componentComplete()
 {
     QQuickItem::componentComplete();

@@ -21,6 +21,7 @@ class FlatGroup : public QQuickItem {
 
 public:
     explicit FlatGroup(QQuickItem* parent = nullptr);
+    ~FlatGroup() override;
 
     /// One child as the renderer would paint it.
     struct Picture;
