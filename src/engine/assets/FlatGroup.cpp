@@ -91,13 +91,22 @@ struct FlatGroup::Pictures {
     std::vector<Picture> pictures;
 };
 
-/// A band across the group: what the renderer holds of it, and paints. Its picture is made when it is first painted
-/// still, and goes with it.
+/// A band across the group: what the renderer holds of it, and paints. Its copy is made when it is first painted still,
+/// and goes with it.
 class FlatGroup::Band final : public QSGRenderNode {
 public:
-    Band(QQuickWindow* window, FlatGroup* item, std::shared_ptr<const Pictures> pictures, std::vector<int> covering,
+    /// The pictures of one layer that reach into the band, back to front, and how far up and down they reach. The
+    /// layers of a band are copied one after the other; the bands share no pixel, so that none is copied out of turn.
+    struct Layer {
+        std::vector<int> covering;
+        qreal top = 0, bottom = 0;
+        QImage copy;
+        QRect madeAt;
+    };
+
+    Band(QQuickWindow* window, FlatGroup* item, std::shared_ptr<const Pictures> pictures, std::vector<Layer> layers,
          QRectF rect)
-        : m_window(window), m_item(item), m_pictures(std::move(pictures)), m_covering(std::move(covering)), m_rect(rect)
+        : m_window(window), m_item(item), m_pictures(std::move(pictures)), m_layers(std::move(layers)), m_rect(rect)
     {}
 
     void Changed() { m_changed = true; }
@@ -109,7 +118,8 @@ public:
         const QRegion* clip = state->clipRegion();
         const QTransform transform = matrix()->toTransform();
         // As with a `PixelPicture`, the renderer repaints the whole band only in a frame in which it changed or moved:
-        // the copy, which is see-through as a whole, may take the place of the pictures painted one by one only then.
+        // the copy, which is see-through a layer at a time, may take the place of the pictures painted one by one only
+        // then.
         const bool moved = m_painted && transform != m_last;
         const bool whole = std::exchange(m_changed, false) || moved || !m_painted;
         m_last = transform;
@@ -124,29 +134,29 @@ public:
             PaintEach(*painter, transform, transform.mapRect(m_rect).toAlignedRect(), clip);
             return;
         }
-        std::optional<QRect> covered = moved ? std::nullopt : Fits(transform);
-        if (!moved && !covered && whole)
-            covered = Make(transform);
-        if (covered && !m_copied && !whole) {
-            covered.reset();
+        bool copied = !moved && ((m_made && transform == m_madeFor) || (whole && Make(transform)));
+        if (copied && !m_copied && !whole) {
+            copied = false;
             QMetaObject::invokeMethod(m_item, [item = m_item] { item->update(); }, Qt::QueuedConnection);
         }
-        m_copied = covered.has_value();
-        if (!covered) {
+        m_copied = copied;
+        if (!copied) {
             PaintEach(*painter, transform, Columns(transform), clip);
             return;
         }
         painter->setClipping(false);
         painter->setOpacity(inheritedOpacity());
-        // Each part of the clip is copied by itself, as a `PixelPicture` does.
-        const auto copyPart = [&](const QRect& part) {
-            if (const QRect target = *covered & part; !target.isEmpty())
-                painter->drawImage(target.topLeft(), m_copy, target.translated(-covered->topLeft()));
-        };
-        if (!clip)
-            copyPart(*covered);
-        for (const QRect& part : clip ? *clip : QRegion())
-            copyPart(part);
+        for (const Layer& layer : m_layers) {
+            // Each part of the clip is copied by itself, as a `PixelPicture` does.
+            const auto copyPart = [&](const QRect& part) {
+                if (const QRect target = layer.madeAt & part; !target.isEmpty())
+                    painter->drawImage(target.topLeft(), layer.copy, target.translated(-layer.madeAt.topLeft()));
+            };
+            if (!clip)
+                copyPart(layer.madeAt);
+            for (const QRect& part : clip ? *clip : QRegion())
+                copyPart(part);
+        }
     }
 
     StateFlags changedStates() const override { return {}; }
@@ -170,48 +180,47 @@ private:
         painter.drawImage(QRectF(QPointF(), picture.size), pixels, QRectF(pixels.rect()));
     }
 
-    /// The band's whole pixels on a screen to which it is not turned. Its sides are rounded as its neighbours' are,
-    /// so that the bands share no pixel and leave none out.
-    QRect Columns(const QTransform& transform) const
+    /// The band's whole pixels, from its top to its bottom, on a screen to which it is not turned. Its sides are
+    /// rounded as its neighbours' are, so that the bands share no pixel and leave none out.
+    QRect Columns(const QTransform& transform, qreal top, qreal bottom) const
     {
-        const QPointF topLeft = transform.map(m_rect.topLeft());
-        const QPointF bottomRight = transform.map(m_rect.bottomRight());
+        const QPointF topLeft = transform.map(QPointF(m_rect.left(), top));
+        const QPointF bottomRight = transform.map(QPointF(m_rect.right(), bottom));
         return {QPoint(qRound(topLeft.x()), int(std::floor(topLeft.y()))),
                 QPoint(qRound(bottomRight.x()) - 1, int(std::ceil(bottomRight.y())) - 1)};
     }
+    QRect Columns(const QTransform& transform) const { return Columns(transform, m_rect.top(), m_rect.bottom()); }
 
-    /// Where the copy goes, if it was made for this transform.
-    std::optional<QRect> Fits(const QTransform& transform) const
-    {
-        return !m_copy.isNull() && transform == m_madeFor ? std::optional(m_madeAt) : std::nullopt;
-    }
-
-    /// The copy is made where it shows, on a picture as large as the screen: Qt finds the pixel of a turned picture
-    /// that covers a pixel of the screen through that pixel's coordinates, and a band made at its own came out a pixel
-    /// of the sprite aside on some of its edges. Only the part that the band covers is cleared and painted.
-    std::optional<QRect> Make(const QTransform& transform)
+    /// Each layer's copy is made where it shows, on a picture as large as the screen: Qt finds the pixel of a turned
+    /// picture that covers a pixel of the screen through that pixel's coordinates, and a copy made at its own came out
+    /// a pixel of the sprite aside on some of its edges. Only the part that the layer covers is cleared and painted.
+    bool Make(const QTransform& transform)
     {
         m_madeFor = transform;
-        m_madeAt = Columns(transform);
-        m_copy = QImage();
+        const QRect all = Columns(transform);
         // What reaches off the screen is left to be painted as it is.
-        if (m_madeAt.isEmpty() || m_madeAt.left() < 0 || m_madeAt.top() < 0)
-            return std::nullopt;
-        m_screen = Screen(m_madeAt.bottomRight() + QPoint(1, 1));
-        for (int row = m_madeAt.top(); row <= m_madeAt.bottom(); ++row)
-            std::fill_n(reinterpret_cast<QRgb*>(m_screen->scanLine(row)) + m_madeAt.left(), m_madeAt.width(), 0);
-        {
-            QPainter painter(m_screen.get());
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setClipRect(m_madeAt);
-            for (const int index : m_covering) {
-                const Picture& picture = m_pictures->pictures[index];
-                painter.setOpacity(picture.opacity);
-                Paint(painter, picture, OnScreen(transform, picture));
+        m_made = !all.isEmpty() && all.left() >= 0 && all.top() >= 0;
+        if (!m_made)
+            return false;
+        m_screen = Screen(all.bottomRight() + QPoint(1, 1));
+        for (Layer& layer : m_layers) {
+            layer.madeAt = Columns(transform, layer.top, layer.bottom) & all;
+            for (int row = layer.madeAt.top(); row <= layer.madeAt.bottom(); ++row)
+                std::fill_n(reinterpret_cast<QRgb*>(m_screen->scanLine(row)) + layer.madeAt.left(),
+                            layer.madeAt.width(), 0);
+            {
+                QPainter painter(m_screen.get());
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                painter.setClipRect(layer.madeAt);
+                for (const int index : layer.covering) {
+                    const Picture& picture = m_pictures->pictures[index];
+                    painter.setOpacity(picture.opacity);
+                    Paint(painter, picture, OnScreen(transform, picture));
+                }
             }
+            layer.copy = m_screen->copy(layer.madeAt);
         }
-        m_copy = m_screen->copy(m_madeAt);
-        return m_madeAt;
+        return true;
     }
 
     /// The picture as large as the screen, shared by the bands that show, which reaches at least to that corner.
@@ -236,24 +245,23 @@ private:
         if (region.isEmpty())
             return;
         painter.setClipRegion(region, Qt::ReplaceClip);
-        for (const int index : m_covering) {
-            const Picture& picture = m_pictures->pictures[index];
-            painter.setOpacity(inheritedOpacity() * picture.opacity);
-            Paint(painter, picture, OnScreen(transform, picture));
+        for (const Layer& layer : m_layers) {
+            for (const int index : layer.covering) {
+                const Picture& picture = m_pictures->pictures[index];
+                painter.setOpacity(inheritedOpacity() * picture.opacity);
+                Paint(painter, picture, OnScreen(transform, picture));
+            }
         }
     }
 
     QQuickWindow* m_window;
     FlatGroup* m_item;
     std::shared_ptr<const Pictures> m_pictures;
-    /// The pictures that reach into the band, back to front.
-    std::vector<int> m_covering;
+    std::vector<Layer> m_layers;
     QRectF m_rect;
-    QImage m_copy;
     std::shared_ptr<QImage> m_screen;
     QTransform m_madeFor, m_last;
-    QRect m_madeAt;
-    bool m_changed = true, m_painted = false, m_copied = false;
+    bool m_changed = true, m_painted = false, m_copied = false, m_made = false;
 };
 
 FlatGroup::FlatGroup(QQuickItem* parent) : QQuickItem(parent) {}
@@ -373,39 +381,47 @@ QSGNode* FlatGroup::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
     const int bands = int(std::ceil(all.width() / BAND_WIDTH));
     // The pictures of one layer are flattened together, and each layer by itself: faded, the pictures of a layer are
     // see-through together, but one layer still shows through another as it did.
-    for (auto layer = pictures->pictures.begin(); layer != pictures->pictures.end();) {
-        const auto layerEnd = std::find_if(layer, pictures->pictures.end(),
-                                           [z = layer->z](const Picture& picture) { return picture.z != z; });
-        AddBands(*root, pictures, int(layer - pictures->pictures.begin()), int(layerEnd - pictures->pictures.begin()),
-                 all, bands);
-        layer = layerEnd;
+    std::vector<std::pair<int, int>> layers;
+    for (int first = 0; first < std::ssize(pictures->pictures);) {
+        int end = first + 1;
+        while (end < std::ssize(pictures->pictures) && pictures->pictures[end].z == pictures->pictures[first].z)
+            ++end;
+        layers.emplace_back(first, end);
+        first = end;
     }
-    return root;
-}
-
-void FlatGroup::AddBands(QSGNode& root, const std::shared_ptr<const Pictures>& pictures, int first, int end,
-                         const QRectF& all, int bands)
-{
     for (int band = 0; band < bands; ++band) {
         const qreal left = all.left() + all.width() * band / bands;
         const qreal right = band + 1 == bands ? all.right() : all.left() + all.width() * (band + 1) / bands;
-        std::vector<int> covering;
-        std::optional<std::pair<qreal, qreal>> reach;
-        for (int index = first; index < end; ++index) {
-            // Its outline, widened by the margin, between the band's sides.
-            const QPolygonF& outline = pictures->pictures[index].outline;
-            const auto part = Reach(outline, left - MARGIN, right + MARGIN);
-            if (!part)
+        std::vector<Band::Layer> reaching;
+        for (const auto& [first, end] : layers) {
+            Band::Layer layer;
+            std::optional<std::pair<qreal, qreal>> reach;
+            for (int index = first; index < end; ++index) {
+                // Its outline, widened by the margin, between the band's sides.
+                const auto part = Reach(pictures->pictures[index].outline, left - MARGIN, right + MARGIN);
+                if (!part)
+                    continue;
+                layer.covering.push_back(index);
+                reach = reach ? std::pair{std::min(reach->first, part->first), std::max(reach->second, part->second)}
+                              : *part;
+            }
+            if (!reach)
                 continue;
-            covering.push_back(index);
-            reach =
-                reach ? std::pair{std::min(reach->first, part->first), std::max(reach->second, part->second)} : *part;
+            layer.top = reach->first - MARGIN;
+            layer.bottom = reach->second + MARGIN;
+            reaching.push_back(std::move(layer));
         }
-        if (covering.empty())
+        if (reaching.empty())
             continue;
-        const QRectF rect(QPointF(left, reach->first - MARGIN), QPointF(right, reach->second + MARGIN));
-        root.appendChildNode(new Band(window(), this, pictures, std::move(covering), rect));
+        qreal top = reaching.front().top, bottom = reaching.front().bottom;
+        for (const Band::Layer& layer : reaching) {
+            top = std::min(top, layer.top);
+            bottom = std::max(bottom, layer.bottom);
+        }
+        const QRectF rect(QPointF(left, top), QPointF(right, bottom));
+        root->appendChildNode(new Band(window(), this, pictures, std::move(reaching), rect));
     }
+    return root;
 }
 
 } // namespace engine

@@ -43,10 +43,6 @@ private:
     void Refresh();
     Q_SLOT void Changed();
     std::shared_ptr<const Pictures> Collect() const;
-    /// The bands of the pictures from `first` to `end`, which are of one layer.
-    void AddBands(QSGNode& root, const std::shared_ptr<const Pictures>& pictures, int first, int end, const QRectF& all,
-                  int bands);
-
     /// Since its node was last made.
     bool m_changed = true;
 };
