@@ -282,7 +282,7 @@ void FlatGroup::componentComplete()
 void FlatGroup::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemChildAddedChange && IsPicture(data.item))
+    if (change == ItemChildAddedChange && IsPicture(data.item) && m_watching)
         Watch(data.item);
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
         Changed();
@@ -317,11 +317,24 @@ void FlatGroup::Refresh()
     if (!isComponentComplete())
         return;
     const bool ours = Ours();
+    const bool shows = ours && isVisible() && opacity() > 0;
+    // The children are watched only while the group shows, since a connection costs each of them a table of its
+    // signals, and a machine has a thousand strokes or more: shown again, the group takes them as they are.
+    const bool watch = shows && !m_watching;
+    const bool unwatch = !shows && m_watching;
+    m_watching = shows;
     for (QQuickItem* child : childItems()) {
-        if (IsPicture(child))
-            SetHasContents(*child, !ours);
+        if (!IsPicture(child))
+            continue;
+        SetHasContents(*child, !ours);
+        if (watch)
+            Watch(child);
+        if (unwatch)
+            disconnect(child, nullptr, this, nullptr);
     }
-    SetHasContents(*this, ours && isVisible() && opacity() > 0);
+    if (watch)
+        m_changed = true;
+    SetHasContents(*this, shows);
 }
 
 void FlatGroup::Changed()

@@ -45,6 +45,7 @@ private:
     std::shared_ptr<const Pictures> Collect() const;
     /// Since its node was last made.
     bool m_changed = true;
+    bool m_watching = false;
 };
 
 } // namespace engine
