@@ -134,7 +134,8 @@ public:
             PaintEach(*painter, transform, transform.mapRect(m_rect).toAlignedRect(), clip);
             return;
         }
-        bool copied = !moved && ((m_made && transform == m_madeFor) || (whole && Make(transform)));
+        // A copy made for this very transform is right however the band came there; one is made only once it stays.
+        bool copied = (m_made && transform == m_madeFor) || (!moved && whole && Make(transform));
         if (copied && !m_copied && !whole) {
             copied = false;
             QMetaObject::invokeMethod(m_item, [item = m_item] { item->update(); }, Qt::QueuedConnection);
