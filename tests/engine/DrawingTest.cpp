@@ -132,5 +132,74 @@ TEST_F(Drawing, APictureThatLosesItsSpriteIsPaintedNoMore)
     EXPECT_EQ(painted(), 0);
 }
 
+TEST_F(Drawing, AFlatGroupPaintsItsTurnedPicturesAsTheyPaintThemselvesAndLetsGoOfThemUnseen)
+{
+    // Strokes turned as a pay line's are, in a layer of glows and one of cores, neither of which overlaps itself: the
+    // group's copy comes out as the strokes do, whole, faded, and where the renderer repaints only a part of it.
+    const QByteArray strokes = R"(
+        Repeater {
+            model: 3
+            Image {
+                required property int index
+                source: "qrc:/Sprites/line_stroke.png"; smooth: false
+                x: 137 + index * 330; y: 211 + index * 97; width: 260.3; height: 34; rotation: 17.5 + index * 9
+            }
+        }
+        Repeater {
+            model: 3
+            Image {
+                required property int index
+                source: "qrc:/Sprites/line_stroke.png"; smooth: false; z: 1
+                x: 140 + index * 330; y: 222 + index * 97; width: 255.1; height: 11; rotation: 17.5 + index * 9
+            }
+        })";
+    QQuickItem* root = Show("Item { width: 2048; height: 1536\n Rectangle { anchors.fill: parent; color: \"navy\" }\n"
+                            "Item { objectName: \"plain\"; anchors.fill: parent\n" +
+                            strokes +
+                            "}\n"
+                            "FlatGroup { objectName: \"flat\"; anchors.fill: parent; visible: false\n" +
+                            strokes +
+                            "}\n"
+                            "Rectangle { objectName: \"passing\"; width: 90; height: 90; color: \"gold\"; z: 2 }\n"
+                            "RepaintArea { objectName: \"whole\"; anchors.fill: parent; z: 3; active: false } }");
+    auto* plain = root->findChild<QQuickItem*>("plain");
+    auto* flat = root->findChild<QQuickItem*>("flat");
+    auto* passing = root->findChild<QQuickItem*>("passing");
+    auto* whole = root->findChild<QQuickItem*>("whole");
+    ASSERT_TRUE(plain && flat && passing && whole);
+    const auto show = [&](QQuickItem* group, double opacity) {
+        plain->setVisible(group == plain);
+        flat->setVisible(group == flat);
+        group->setOpacity(opacity);
+        Step();
+        whole->setProperty("active", true);
+        const QImage painted = Stage::Current().Render().copy();
+        whole->setProperty("active", false);
+        return painted;
+    };
+
+    for (const double opacity : {1.0, 0.45}) {
+        const QImage alone = show(plain, opacity);
+        EXPECT_TRUE(show(flat, opacity) == alone) << "at " << opacity;
+    }
+    // A square that passes over the strokes has the renderer repaint them in part, with a clip of many rectangles.
+    for (int frame = 0; frame < 12; ++frame) {
+        passing->setPosition({100.0 + frame * 83, 200.0 + frame * 31});
+        Step();
+        const QImage inPart = Stage::Current().Render().copy();
+        whole->setProperty("active", true);
+        const QImage& painted = Stage::Current().Render();
+        whole->setProperty("active", false);
+        ASSERT_TRUE(inPart == painted) << "frame " << frame;
+    }
+
+    // Wholly see-through, it holds no picture; the strokes still paint nothing themselves.
+    flat->setOpacity(0);
+    Step();
+    EXPECT_FALSE(flat->flags().testFlag(QQuickItem::ItemHasContents));
+    for (QQuickItem* stroke : flat->childItems())
+        EXPECT_FALSE(stroke->flags().testFlag(QQuickItem::ItemHasContents));
+}
+
 } // namespace
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/host/Stage.h"
 
+#include "engine/assets/FlatGroup.h"
 #include "engine/assets/PixelPicture.h"
 #include "engine/assets/RepaintArea.h"
 #include "engine/assets/SpriteProvider.h"
@@ -100,6 +101,7 @@ Stage::Stage(QSize size, bool headless)
     m_qml->addImportPath("qrc:/qml");
     static const int pixelPicture = qmlRegisterType<PixelPicture>("Engine", 1, 0, "PixelPicture");
     static const int repaintArea = qmlRegisterType<RepaintArea>("Engine", 1, 0, "RepaintArea");
+    [[maybe_unused]] static const int flatGroup = qmlRegisterType<FlatGroup>("Engine", 1, 0, "FlatGroup");
     Q_UNUSED(pixelPicture)
     Q_UNUSED(repaintArea)
     auto* sprites = new SpriteProvider;
