@@ -174,7 +174,11 @@ WebResponse AwaitResponse(QNetworkReply* reply, Seconds timeout)
     if (reply && !reply->isFinished()) {
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(timeout), &loop, &QEventLoop::quit);
+        // Goes with the loop: a single shot would stay registered, with its object, until it fired, minutes later.
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
+        patience.start(std::chrono::ceil<std::chrono::milliseconds>(timeout));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return TakeResponse(reply);
