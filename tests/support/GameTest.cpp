@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Qt.h"
+#include "engine/host/Stage.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -11,7 +12,12 @@
 #include "game/framework/startup/GameLoader.h"
 #include "game/player/data/PlayerDataManager.h"
 
+#include <QImage>
 #include <QProcess>
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace game {
 
@@ -108,6 +114,44 @@ void GameTest::ExpectBalancesMatchSandbox()
         EXPECT_THAT(shown, testing::Contains(engine::Strings::Grouped(account.coins)));
         EXPECT_THAT(shown, testing::Contains(engine::Strings::Grouped(account.diamonds)));
     }
+}
+
+QRect GameTest::PixelsOf(const engine::Node& target)
+{
+    const double pixels = engine::Camera::ScreenPixels().y / engine::Camera::ScreenSize().y;
+    const engine::Vec2 centre = target.ScreenPosition() * pixels;
+    const engine::Vec2 half = target.Size() * (pixels / 2);
+    return QRect(QPoint(static_cast<int>(centre.x - half.x), static_cast<int>(centre.y - half.y)),
+                 QPoint(static_cast<int>(centre.x + half.x) - 1, static_cast<int>(centre.y + half.y) - 1));
+}
+
+std::vector<std::string> GameTest::SpoiltWhilePaintedInParts(const std::map<std::string, QRect>& areas,
+                                                             Seconds duration)
+{
+    engine::Stage& stage = engine::Stage::Current();
+    int frame = 0;
+    std::vector<std::string> spoilt;
+    Game().afterEachFrame = [&] {
+        const QImage inParts = stage.Render().copy();
+        if (++frame % 5 != 0)
+            return;
+        const QImage& whole = stage.RenderWhole();
+        for (const auto& [name, area] : areas) {
+            int differing = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QRgb a = inParts.pixel(x, y);
+                    const QRgb b = whole.pixel(x, y);
+                    differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b))}) > 24;
+                }
+            if (differing > 0)
+                spoilt.push_back(fmt::format("frame {}, {}: {} pixels", frame, name, differing));
+        }
+    };
+    Advance(duration);
+    Game().afterEachFrame = nullptr;
+    return spoilt;
 }
 
 int GameTest::TimesPlayed(const std::string& clip) const

@@ -6,8 +6,12 @@
 #include "game/framework/Framework.h"
 #include "sandbox/Sandbox.h"
 
+#include <QRect>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace game {
 
@@ -48,6 +52,13 @@ protected:
     void Rearrange(const std::function<void(sandbox::World&, sandbox::Player&)>& edit);
     /// Expects the game's coins and diamonds, and those in the top bar when it shows, to be the sandbox's.
     void ExpectBalancesMatchSandbox();
+
+    /// Where the target shows on the picture of the screen, in pixels.
+    static QRect PixelsOf(const engine::Node& target);
+    /// Lets the time pass painting each frame in parts, as a window paints it, and sets every fifth frame beside the
+    /// same frame painted whole. Returns, for each such frame that differs over one of the named areas, which and by
+    /// how many pixels.
+    std::vector<std::string> SpoiltWhilePaintedInParts(const std::map<std::string, QRect>& areas, Seconds duration);
 
     /// How often the clip of that name has started.
     int TimesPlayed(const std::string& clip) const;

@@ -186,7 +186,7 @@ TEST_F(LoginTest, TheTermsShowTheirLinksAndAreAskedOnce)
     Launch({}, {{"remoteSettings", {{"GameTheme", "Christmas"}}}});
     Play("until ClickWrapOverlay");
     EXPECT_THAT(ClickWrapOverlay::Instance()->ProcessText(),
-                testing::HasSubstr(R"(<u><color=#FFC933FF><link="rules">Official Rules</link></color></u></font>)"));
+                testing::HasSubstr(R"(<u><color=#FFC933FE><link="rules">Official Rules</link></color></u></font>)"));
     ClickWrapOverlay::Instance()->HandleLink("Terms");
     ClickWrapOverlay::Instance()->HandleLink("privacy");
     EXPECT_THAT(engine::Device::OpenedUrls(), testing::ElementsAre(testing::EndsWith("/legal/privacy")));
@@ -196,6 +196,15 @@ TEST_F(LoginTest, TheTermsShowTheirLinksAndAreAskedOnce)
     Play("tap ClickWrapOverlay/m_btnAccept\nuntil TopBarHUD");
     Rearrange([](sandbox::World&, sandbox::Player& player) { player.spins = 3; });
     EXPECT_EQ(Requests("player/update/").size(), 1U);
+}
+
+TEST_F(LoginTest, TheTermsKeepTheirLinksUnderlinedWhileTheLoadingScreenUnderThemMoves)
+{
+    Launch();
+    Play("until ClickWrapOverlay");
+    const std::map<std::string, QRect> terms{
+        {"terms", PixelsOf(drive::Inspector::Find("ClickWrapOverlay/bodyTextMesh").at(0))}};
+    EXPECT_THAT(SpoiltWhilePaintedInParts(terms, 5s), testing::IsEmpty());
 }
 
 TEST_F(LoginTest, TheFacebookPromptLogsInUnlessTheDeviceIsBanned)

@@ -69,6 +69,17 @@ bool AllLoaded(const engine::Node& screen)
                                [](const auto& each) { return each.first.GetNumber("status") == READY; });
 }
 
+using WideScreen = GameTest;
+
+TEST_F(WideScreen, TheCurtainCoversItsLastColumnOfPixelsWhileTheScreensUnderItChange)
+{
+    // At 20:9 the screen is not a whole number of units wide.
+    Launch({.player = Player::Veteran, .width = 1600});
+    Play("settle\ntap MainMenuOverlay/slotsButton\nsettle\ntap ThemesOverlay/Machine09\ntap ThemesOverlay/Machine09\n"
+         "until MachineSelectionOverlay\ntap MachineSelectionOverlay/m_catbutton[1]\nuntil LoadingOverlay");
+    EXPECT_THAT(SpoiltWhilePaintedInParts({{"the right edge", QRect(1599, 0, 1, 720)}}, 3s), testing::IsEmpty());
+}
+
 TEST_F(Framework, TheScreensUnderTheCurtainGiveUpTheirPicturesUntilItLifts)
 {
     const engine::Node lobby = MainMenuOverlay::Exist()->Root();

@@ -35,6 +35,16 @@ TEST_F(TopBar, CoinsCountUpAfterAPauseAndDownAtOnceInTheirFullWidth)
     EXPECT_EQ(shown(), 5U);
 }
 
+TEST_F(TopBar, ItsGoldTrimStaysWholeWhileTheSparklesUnderItMove)
+{
+    // At 4:3 the trim's lower edge ends halfway through a row of pixels, over the lobby.
+    Launch({.player = Player::Veteran, .width = 1024, .height = 768});
+    Play("settle");
+    const QRect bar = PixelsOf(drive::Inspector::Find("TopBarHUD/m_inGameBar").at(0));
+    const std::map<std::string, QRect> trim{{"trim", QRect(bar.left(), bar.bottom() - 4, bar.width(), 8)}};
+    EXPECT_THAT(SpoiltWhilePaintedInParts(trim, 20s), testing::IsEmpty());
+}
+
 TEST_F(TopBar, BoostersTickInTheirLastDayAndThenGo)
 {
     LaunchToLobby();

@@ -23,7 +23,9 @@ private:
     engine::Text bodyTextMesh = Child("bodyTextMesh");
     std::string boxText = Root().GetText("boxText");
     std::string boldFont = Root().GetText("boldFont");
-    engine::Color linkColor{255, 201, 51, 255};
+    // Short of opaque: Qt's software renderer takes an opaque line under a link for one that covers what is behind it,
+    // and repaints the panel under it, over it, when the loading screen under the dialog moves.
+    engine::Color linkColor{255, 201, 51, 254};
     Action callback;
 };
 

@@ -54,13 +54,15 @@ Overlay {
         }
 
         MouseArea { anchors.fill: parent }
+        // A shade short of opaque: its lower edge hangs over the screens under the bar, and Qt's software renderer
+        // would take an opaque trim for one that covers them and repaint what moves there over its last row of pixels.
         Rectangle {
             id: trim
             width: parent.width
             height: 9
             gradient: Gradient {
                 GradientStop { position: 0; color: Colors.goldLight }
-                GradientStop { position: 1; color: Colors.goldDark }
+                GradientStop { position: 1; color: Qt.alpha(Colors.goldDark, 0.996) }
             }
         }
     }
