@@ -1,5 +1,6 @@
 #include "engine/assets/FlatGroup.h"
 
+#include "engine/assets/PixelPicture.h"
 #include "engine/assets/SpriteProvider.h"
 
 #include <QPainter>
@@ -17,18 +18,6 @@ namespace {
 constexpr qreal BAND_WIDTH = 160;
 /// Around what a band holds, in the group's units, for the rounding of its edges to pixels.
 constexpr qreal MARGIN = 4;
-
-/// See `PixelPicture`: Qt lets go of an item's node only in an update that finds it without contents.
-void SetHasContents(QQuickItem& item, bool has)
-{
-    if (item.flags().testFlag(QQuickItem::ItemHasContents) == has)
-        return;
-    if (!has)
-        item.update();
-    item.setFlag(QQuickItem::ItemHasContents, has);
-    if (has)
-        item.update();
-}
 
 bool IsPicture(const QQuickItem* item)
 {

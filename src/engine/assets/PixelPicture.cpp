@@ -37,8 +37,8 @@ std::shared_ptr<const QImage> Scaled(const SpriteProvider::Decoding& decoding, c
     return scaled;
 }
 
-/// Qt asks an item for its node only while it has contents, and lets go of the node only when an update finds that it
-/// has none: cleared without one, the node kept its picture, even in a hidden screen that had let go of its pictures.
+} // namespace
+
 void SetHasContents(QQuickItem& item, bool has)
 {
     if (item.flags().testFlag(QQuickItem::ItemHasContents) == has)
@@ -49,8 +49,6 @@ void SetHasContents(QQuickItem& item, bool has)
     if (has)
         item.update();
 }
-
-} // namespace
 
 /// What the renderer holds of one picture, and paints.
 class PixelPicture::Node final : public QSGRenderNode {

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+/// Qt asks an item for its node only while it has contents, and lets go of the node only when an update finds that it
+/// has none: cleared without one, the node kept its picture, even in a hidden screen that had let go of its pictures.
+/// This marks the item for an update before it gives up its contents.
+void SetHasContents(QQuickItem& item, bool has);
+
 /// Paints the `Image` that it fills, in that image's stead, when the renderer is the software one: pixel for pixel
 /// where the picture is only moved, so that painting it is a plain copy and not a scaled blend. The image goes on
 /// loading and measuring its sprite, which both share. Private to the engine.

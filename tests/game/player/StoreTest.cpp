@@ -1,6 +1,4 @@
-#include "engine/host/Stage.h"
 #include "engine/platform/Preferences.h"
-#include "engine/scene/Scene.h"
 #include "game/analytics/dormant/Applinking.h"
 #include "game/player/briefcases/MysteryGiftUnlockPopupOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
@@ -13,12 +11,6 @@
 #include "game/player/store/ShopOverlay.h"
 #include "game/player/vip/PromptVIPOverlay.h"
 #include "support/GameTest.h"
-
-#include <QImage>
-
-#include <fmt/format.h>
-
-#include <algorithm>
 
 namespace game {
 namespace {
@@ -78,38 +70,11 @@ TEST_F(StoreTest, ItsOldPricesStayStruckOutWhileTheLobbyUnderItMoves)
 {
     LaunchToLobby();
     OpenStore();
-    const std::vector<engine::Node> oldPrices = drive::Inspector::Find("ShopOverlay/chipsText");
+    std::map<std::string, QRect> oldPrices;
+    for (const engine::Node& price : drive::Inspector::Find("ShopOverlay/chipsText"))
+        oldPrices.emplace(drive::Inspector::Texts(price).front(), PixelsOf(price));
     ASSERT_FALSE(oldPrices.empty());
-    engine::Stage& stage = engine::Stage::Current();
-    const double pixels = engine::Camera::ScreenPixels().y / engine::Camera::ScreenSize().y;
-    // Each frame is painted in parts, as a window paints it; now and then the picture is set beside the same frame
-    // painted whole.
-    int frame = 0;
-    std::vector<std::string> spoilt;
-    Game().afterEachFrame = [&] {
-        const QImage inParts = stage.Render().copy();
-        if (++frame % 5 != 0)
-            return;
-        const QImage& whole = stage.RenderWhole();
-        for (const engine::Node& price : oldPrices) {
-            const engine::Vec2 centre = price.ScreenPosition() * pixels;
-            const engine::Vec2 half = price.Size() * (pixels / 2);
-            int differing = 0;
-            for (int y = static_cast<int>(centre.y - half.y); y < static_cast<int>(centre.y + half.y); ++y)
-                for (int x = static_cast<int>(centre.x - half.x); x < static_cast<int>(centre.x + half.x); ++x) {
-                    const QRgb a = inParts.pixel(x, y);
-                    const QRgb b = whole.pixel(x, y);
-                    differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                           std::abs(qBlue(a) - qBlue(b))}) > 24;
-                }
-            if (differing > 0)
-                spoilt.push_back(
-                    fmt::format("frame {}, {}: {} pixels", frame, drive::Inspector::Texts(price).front(), differing));
-        }
-    };
-    Advance(10s);
-    Game().afterEachFrame = nullptr;
-    EXPECT_THAT(spoilt, testing::IsEmpty());
+    EXPECT_THAT(SpoiltWhilePaintedInParts(oldPrices, 10s), testing::IsEmpty());
 }
 
 class LostPurchaseTest : public StoreTest, public testing::WithParamInterface<Fault::Kind> {};
