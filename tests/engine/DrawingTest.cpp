@@ -33,6 +33,17 @@ struct Drawing : EngineTest {
         return Stage::Current().Render().pixel(item.mapToScene(point).toPoint());
     }
 
+    /// Whether the frame comes out painted in part as it does painted whole, which a repaint area over all of it
+    /// forces.
+    static bool PaintedInPartAsWhole(QQuickItem& whole)
+    {
+        const QImage inPart = Stage::Current().Render().copy();
+        whole.setProperty("active", true);
+        const QImage& painted = Stage::Current().Render();
+        whole.setProperty("active", false);
+        return inPart == painted;
+    }
+
     std::unique_ptr<QQuickItem> m_root;
 };
 
@@ -95,11 +106,7 @@ TEST_F(Drawing, PicturesThatSpringIntoViewArePaintedAlikeInPartAndWhole)
     ASSERT_TRUE(whole);
     for (int frame = 0; frame < 40; ++frame) {
         Step();
-        const QImage inPart = Stage::Current().Render().copy();
-        whole->setProperty("active", true);
-        const QImage& painted = Stage::Current().Render();
-        whole->setProperty("active", false);
-        ASSERT_TRUE(inPart == painted) << "frame " << frame;
+        ASSERT_TRUE(PaintedInPartAsWhole(*whole)) << "frame " << frame;
     }
 }
 
@@ -186,11 +193,7 @@ TEST_F(Drawing, AFlatGroupPaintsItsTurnedPicturesAsTheyPaintThemselvesAndLetsGoO
     for (int frame = 0; frame < 12; ++frame) {
         passing->setPosition({100.0 + frame * 83, 200.0 + frame * 31});
         Step();
-        const QImage inPart = Stage::Current().Render().copy();
-        whole->setProperty("active", true);
-        const QImage& painted = Stage::Current().Render();
-        whole->setProperty("active", false);
-        ASSERT_TRUE(inPart == painted) << "frame " << frame;
+        ASSERT_TRUE(PaintedInPartAsWhole(*whole)) << "frame " << frame;
     }
 
     // Wholly see-through, it holds no picture; the strokes still paint nothing themselves.
