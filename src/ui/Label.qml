@@ -22,13 +22,20 @@ Text {
     // the text only at that size, and only once the label has laid it out, since until then the label's size tells
     // nothing.
     Text {
+        // Followed in place of the label's width, which changes with each new text: `fontInfo` makes a script object of
+        // strings whenever it is read, and read for each number of a counter that counts, it had the script engine
+        // collect its garbage every few seconds, for several milliseconds each time.
+        readonly property bool laidOut: label.contentWidth > 0
+        readonly property bool fitted: label.shadowed && label.textFormat === Text.PlainText
+            && label.fontSizeMode !== Text.FixedSize && laidOut && font.pixelSize === label.fontInfo.pixelSize
+
         y: Math.max(3, label.size * 0.06)
         z: -1
         width: label.width
         height: label.height
         visible: label.shadowed && label.textFormat === Text.PlainText
-        text: label.shadowed && label.textFormat === Text.PlainText && (label.fontSizeMode === Text.FixedSize
-            || label.contentWidth > 0 && font.pixelSize === label.fontInfo.pixelSize) ? label.text : ""
+        text: label.shadowed && label.textFormat === Text.PlainText && (label.fontSizeMode === Text.FixedSize || fitted)
+            ? label.text : ""
         color: Colors.shadow
         font {
             family: label.font.family
@@ -36,8 +43,7 @@ Text {
             letterSpacing: label.font.letterSpacing
             underline: label.font.underline
             strikeout: label.font.strikeout
-            pixelSize: label.fontSizeMode !== Text.FixedSize && label.contentWidth > 0 ? label.fontInfo.pixelSize
-                                                                                     : label.font.pixelSize
+            pixelSize: label.fontSizeMode !== Text.FixedSize && laidOut ? label.fontInfo.pixelSize : label.font.pixelSize
         }
         textFormat: Text.PlainText
         horizontalAlignment: label.horizontalAlignment

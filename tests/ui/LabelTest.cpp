@@ -22,45 +22,66 @@ std::unique_ptr<QQuickItem> MakeLabel(const QString& label)
     return item;
 }
 
+/// Whether the shadow shows the label's text as the label shows it: laid out at another size, it would have another
+/// extent or end elsewhere.
+void ExpectShadowMatches(const QQuickItem& label)
+{
+    ASSERT_EQ(label.childItems().size(), 1);
+    const QQuickItem& shadow = *label.childItems().front();
+    EXPECT_TRUE(shadow.isVisible());
+    EXPECT_EQ(shadow.property("text"), label.property("text"));
+    EXPECT_EQ(shadow.property("font").value<QFont>().pixelSize(),
+              label.property("fontInfo").value<QJSValue>().property("pixelSize").toInt());
+    EXPECT_EQ(shadow.property("contentWidth"), label.property("contentWidth"));
+    EXPECT_EQ(shadow.property("contentHeight"), label.property("contentHeight"));
+    EXPECT_EQ(shadow.property("lineCount"), label.property("lineCount"));
+    EXPECT_EQ(shadow.property("truncated"), label.property("truncated"));
+}
+
 TEST_F(Kit, ALabelsShadowIsItsTextAtTheSizeThatTheLabelFittedItTo)
 {
     struct Case {
         const char* label;
-        const char* laterText;
+        /// Changes made one frame after another once it is laid out, such as the numbers of a counter that counts.
+        std::vector<std::pair<const char*, QVariant>> later;
         bool shrinks;
     };
     const Case cases[] = {
-        {R"(Label { width: 600; height: 100; text: "FITS" })", nullptr, false},
-        {R"(Label { width: 300; height: 100; text: "SHRINKS TO FIT" })", nullptr, true},
-        {R"(Label { width: 120; height: 100; text: "SHRINKS AS FAR AS IT CAN, THEN ELIDES" })", nullptr, true},
-        {R"(Title { width: 400; height: 120; text: "A LONG HEADING" })", nullptr, true},
-        {R"(Label { width: 300; height: 100 })", "SHRINKS TO FIT", true},
-        {R"(Label { width: 400; height: 100; text: "SHORT" })", "NOW IT IS MUCH TOO LONG", true},
-        {R"(Label { width: 400; height: 100; text: "NOW IT IS MUCH TOO LONG" })", "SHORT", false},
-        {R"(Label { width: 200; height: 100; fontSizeMode: Text.FixedSize; text: "KEEPS ITS SIZE" })", "AND ELIDES",
-         false},
-        {R"(Label { width: 400; height: 120; wrapMode: Text.Wrap; text: "A TEXT THAT WRAPS AND SHRINKS" })", nullptr,
+        {R"(Label { width: 600; height: 100; text: "FITS" })", {}, false},
+        {R"(Label { width: 300; height: 100; text: "SHRINKS TO FIT" })", {}, true},
+        {R"(Label { width: 120; height: 100; text: "SHRINKS AS FAR AS IT CAN, THEN ELIDES" })", {}, true},
+        {R"(Title { width: 400; height: 120; text: "A LONG HEADING" })", {}, true},
+        {R"(Label { width: 300; height: 100 })", {{"text", "SHRINKS TO FIT"}}, true},
+        {R"(Label { width: 400; height: 100; text: "SHORT" })", {{"text", "NOW IT IS MUCH TOO LONG"}}, true},
+        {R"(Label { width: 400; height: 100; text: "NOW IT IS MUCH TOO LONG" })", {{"text", "SHORT"}}, false},
+        {R"(Label { width: 400; height: 100; text: "1,000" })",
+         {{"text", "1,001"},
+          {"text", "1,000,000,000"},
+          {"text", "1,000,000,001"},
+          {"text", "10"},
+          {"text", "1,000,000,000,000,000,000,000"}},
          true},
+        {R"(Label { width: 400; height: 100; text: "FITS AT EVERY SIZE" })", {{"size", 30}, {"size", 40}}, false},
+        {R"(Label { width: 600; height: 100; text: "SHRINKS WHEN NARROWER" })", {{"width", 300}}, true},
+        {R"(Label { width: 200; height: 100; fontSizeMode: Text.FixedSize; text: "KEEPS ITS SIZE" })",
+         {{"text", "AND ELIDES"}},
+         false},
+        {R"(Label { width: 400; height: 120; wrapMode: Text.Wrap; text: "A TEXT THAT WRAPS AND SHRINKS" })", {}, true},
     };
     for (const Case& each : cases) {
+        SCOPED_TRACE(each.label);
         const auto label = MakeLabel(each.label);
         ASSERT_TRUE(label);
-        if (each.laterText)
-            label->setProperty("text", each.laterText);
         Step();
-        ASSERT_EQ(label->childItems().size(), 1);
-        const QQuickItem& shadow = *label->childItems().front();
-        SCOPED_TRACE(each.label);
-        EXPECT_TRUE(shadow.isVisible());
-        EXPECT_EQ(shadow.property("text"), label->property("text"));
+        ExpectShadowMatches(*label);
+        for (const auto& [property, value] : each.later) {
+            SCOPED_TRACE(property + (" " + value.toString().toStdString()));
+            label->setProperty(property, value);
+            Step();
+            ExpectShadowMatches(*label);
+        }
         const int fitted = label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
         EXPECT_EQ(fitted < label->property("size").toInt(), each.shrinks) << fitted;
-        EXPECT_EQ(shadow.property("font").value<QFont>().pixelSize(), fitted);
-        // Laid out at another size, the shadow's text would have another extent or end elsewhere.
-        EXPECT_EQ(shadow.property("contentWidth"), label->property("contentWidth"));
-        EXPECT_EQ(shadow.property("contentHeight"), label->property("contentHeight"));
-        EXPECT_EQ(shadow.property("lineCount"), label->property("lineCount"));
-        EXPECT_EQ(shadow.property("truncated"), label->property("truncated"));
     }
 }
 
