@@ -26,7 +26,8 @@ private:
 /// Tints the machine's background, so that the reels stand out from it.
 class SlotsBGAdjuster final : public engine::Behaviour {
 public:
-    void Init() const { m_bg.SetTint(m_color); }
+    /// Shows the tinted picture alone: set plain first, the plain one would be decoded beside it as well.
+    void Init(const engine::Sprite& background) const { m_bg.SetSprite(background.Tinted(m_color)); }
 
 private:
     static constexpr engine::Color m_color{228, 222, 235};

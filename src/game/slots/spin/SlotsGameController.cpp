@@ -210,7 +210,6 @@ void SlotsGameController::DressMachine() const
     const UnpackedThemeStorage& art = *UnpackedThemeStorage::Instance();
     m_BG.SetSprite(art.backgroundBackLayer);
     m_cellBG.SetSprite(art.backgroundForeLayer);
-    m_backdrop.SetSprite(art.minigameBackground);
     const auto m_symbolCache = Children<engine::Image>("m_symbolCache");
     for (int symbol = 0; symbol < SYMBOL_COUNT; ++symbol) {
         m_symbolCache.at(symbol).SetSprite(art.symbols.at(symbol));
@@ -219,7 +218,7 @@ void SlotsGameController::DressMachine() const
     m_host.SetSprite(art.hostPortrait);
     // A tournament needs the room beside the reels.
     m_host.SetActive(!m_tournamentDetails);
-    m_bgAdjuster->Init();
+    m_bgAdjuster->Init(art.minigameBackground);
     m_slotsBoxAdjuster->Init();
     m_blackout->Close();
     m_wheelAdjuster->InitWheel();

@@ -173,7 +173,6 @@ private:
 
     SlotsBGAdjuster* m_bgAdjuster;
     engine::Image m_BG = Child("m_BG");
-    engine::Image m_backdrop = Child("m_backdrop");
     engine::Image m_host = Child("m_host");
     engine::Image m_cellBG = Child("m_cellBG");
     engine::Image m_minigameBG = Child("m_minigameBG");
