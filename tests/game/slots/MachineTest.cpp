@@ -84,7 +84,9 @@ TEST_F(Slots, CumulativeMachinePaysThePotThatItsBarShows)
     }
     const std::uint64_t pot = Hud().TotalBet() * 27 / 4;
     Spin(NINE_KINGS);
-    Play(fmt::format("until \"{}\"\nuntil CumulativeOverlay/m_chestAnimation", Tools::ConvertChips(pot)));
+    // The chest is made only as the pot is won, and shows whole in that frame.
+    Play(fmt::format("until \"{}\"\nuntil CumulativeOverlay/m_chestAnimation\nexpect \"POT WON!\"",
+                     Tools::ConvertChips(pot)));
     SettleAndCompare();
     EXPECT_EQ(LastSpin("featureWin"), pot);
     EXPECT_EQ(TextOf("CumulativeOverlay/m_progressText"), "0/20");

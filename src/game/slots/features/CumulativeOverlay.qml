@@ -69,20 +69,29 @@ Overlay {
             Item { objectName: "m_goalParentAnimation"; anchors.fill: parent }
         }
     }
-    Picture {
+    Item {
         id: chest
         objectName: "m_chestAnimation"
         anchors { centerIn: parent; verticalCenterOffset: -60 }
         width: 640
         height: 480
         visible: false
-        sprite: "coins"
 
         PopIn on scale { from: 0; duration: 600; running: chest.visible }
 
-        Glow { width: 1400; height: 1100; tone: "violet" }
-        Rays {}
-        Sparkles { count: 10; size: 130 }
-        Ribbon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -30 } text: "POT WON!" }
+        // Made when a pot is first won: its pictures would otherwise be decoded with the machine's, as it is entered.
+        Loader {
+            anchors.fill: parent
+            active: false
+            onVisibleChanged: active = active || visible
+            sourceComponent: Picture {
+                sprite: "coins"
+
+                Glow { width: 1400; height: 1100; tone: "violet" }
+                Rays {}
+                Sparkles { count: 10; size: 130 }
+                Ribbon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -30 } text: "POT WON!" }
+            }
+        }
     }
 }
