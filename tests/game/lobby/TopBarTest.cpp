@@ -100,5 +100,15 @@ TEST_F(TopBar, EarnedEntriesAreAnnouncedAndFlyFromTheNoticeToTheCounter)
     EXPECT_FALSE(Shows("TopBarHUD/m_rewardTap"));
 }
 
+TEST_F(TopBar, TheEntriesCounterShowsAPoolThatThePlayerHadNotEnteredAsItComes)
+{
+    LaunchToLobby();
+    const std::string before = TextOf("TopBarHUD/m_dailyEntriesText");
+    PlayerDataManager::Instance()->SetEntries({{{}, "a-new-round", 2, 77, "M03_DAILY_HUD_ENTRIES"}});
+    Advance(3.5s);
+    EXPECT_NE(before, "77");
+    EXPECT_EQ(TextOf("TopBarHUD/m_dailyEntriesText"), "77");
+}
+
 } // namespace
 } // namespace game

@@ -22,8 +22,10 @@ TEST_F(PlayerDataTest, EntriesMergeByPoolAndTellOnlyTheTopBars)
                                              {{}, "q", 0, total + 2, "M01_QUIET"},
                                              {{}, "s", 0, total + 3, "M01_HUD_ENTRIES"}};
     };
+    // New pools are told of as they come, as are changed ones.
     player.SetEntries(pools(10));
-    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_THAT(told, testing::ElementsAre("ALL_HUD_ENTRIES", "MULTI_HUD_ENTRIES", "M01_HUD_ENTRIES"));
+    told.clear();
     player.SetEntries(pools(20));
     player.AddEntries(5);
     EXPECT_THAT(told, testing::ElementsAre("ALL_HUD_ENTRIES", "MULTI_HUD_ENTRIES", "M01_HUD_ENTRIES", ""));

@@ -108,6 +108,10 @@ void PlayerDataManager::SetEntries(const EntryPools& entries)
         const auto pool = std::ranges::find(m_Entries, incoming.gameId, &EntryPools::value_type::gameId);
         if (pool == m_Entries.end()) {
             m_Entries.push_back(incoming);
+            // A pool that the player had not entered, as on a first spin or in a new round, shows at once too: the top
+            // bar would go on showing what it showed while the entries just won flew into it.
+            if (IsForTopBar(incoming))
+                UpdateDailyEntries.Raise(incoming.shortCode);
             continue;
         }
         pool->totalEntries = incoming.totalEntries;
