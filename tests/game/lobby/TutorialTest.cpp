@@ -72,6 +72,9 @@ TEST_P(TutorialEnding, FollowsThreeRealSpins)
     EXPECT_EQ(IsOpen("SlotsHUD"), ending.mode == GameMode::Slots);
     EXPECT_EQ(Requests("/slots/player-").size(), 3U);
     EXPECT_EQ(CasinoServer::IsGuest(), ending.name != "SignIn");
+    // The bar hides its footer in a machine.
+    if (ending.mode != GameMode::Slots)
+        EXPECT_EQ(TextOf("TopBarHUD/p_socialBtn"), ending.name == "SignIn" ? "INBOX" : "SOCIAL");
     EXPECT_NE(DesignHomeManager::Instance(), nullptr);
     Play("tap TopBarHUD/m_settingsButton\nuntil SettingsOverlay");
 }

@@ -103,6 +103,8 @@ void PlayerDataManager::ShowInTopBar() const
     topBar->UpdateDropBooster(now);
     topBar->UpdateDiamondBooster(now);
     topBar->UpdateAvatar(m_avatar, true);
+    // A sign-in from a screen that stays open, such as the tutorial's, lays out no bar again.
+    topBar->UpdateSocialImage();
     topBar->InitUnreadIndicators();
     PlayerVipManager::Instance()->CheckForVIP();
 }
