@@ -52,7 +52,7 @@ public:
         } else if (kind == "Cumulative") {
             Cumulative();
         } else if (kind == "ExpandedWild") {
-            Message("WILDS EXPAND TO FILL THE REEL!");
+            Message("WILDS TOWER OVER THE REELS!");
         } else if (kind == "WildConverter") {
             Effect("Symbols/Wild/", "wildconverter_effects", "#ff5ac0");
             Message("A MIDDLE WILD TURNS SYMBOLS WILD!");

@@ -116,12 +116,17 @@ QImage PaintMotionBlur(const QImage& symbol)
 
 QImage PaintTallWild(const Machine& machine)
 {
+    // A reel whose wild lies in its top or bottom row shows only one third of this, with the rest beyond the window:
+    // each third has to read as a wild on its own, so the word stands at both ends and the host in the middle.
+    constexpr qreal THIRD = 240;
     return Paint({256, 720}, [&](QPainter& painter) {
         DrawSetting(painter, Rounded({12, 12, 232, 692}, 30), "#e5258f");
-        DrawFigure(painter, machine.host, {128, 140}, 240);
-        const QString word = "WILD";
-        for (int i = 0; i < word.size(); ++i)
-            DrawWord(painter, word[i], DISPLAY_FONT, QRectF(50, 270 + i * 104, 156, 88), GOLD_LETTERS, "#5c0a3c");
+        DrawFigure(painter, machine.host, {128, THIRD * 1.5}, 230);
+        for (const qreal middle : {THIRD * 0.5, THIRD * 2.5}) {
+            DrawWord(painter, "WILD", DISPLAY_FONT, QRectF(14, middle - 40, 228, 80), GOLD_LETTERS, "#5c0a3c");
+            DrawSparkle(painter, {54, middle - 58}, 16);
+            DrawSparkle(painter, {206, middle + 52}, 12);
+        }
     });
 }
 

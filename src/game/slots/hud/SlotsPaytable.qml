@@ -103,7 +103,7 @@ Item {
                 }
             }
             Rules { objectName: "m_featurePage"; PrizeRule {} }
-            Rules { objectName: "m_expandedPage"; wildText: "Fills its reel, and stands in for every symbol but the bonus, the scatter and the prizes."; PrizeRule {} }
+            Rules { objectName: "m_expandedPage"; wildText: "Towers over its reel, and stands in for every symbol but the bonus, the scatter and the prizes."; PrizeRule {} }
             Rules { objectName: "m_cumulativePage"; Rule { iconName: "cumulativeIcon"; heading: "COLLECT"; textName: "cumulativeText" } }
             Grid {
                 id: lines
