@@ -117,6 +117,25 @@ TEST_F(StoreTest, AForgedReceiptFailsAndIsNotKept)
     EXPECT_EQ(Account().coins, before);
 }
 
+TEST_F(StoreTest, APurchaseThatTheStoreCannotMakeIsSaidToHaveFailed)
+{
+    LaunchToLobby();
+    const std::uint64_t before = Store().Coins();
+    OpenStore();
+    Spoil("store/checkout", {Fault::Kind::Refuse});
+    Play(BUY_STARTER + R"(until "Purchase failed"
+                          expect PurchaseSheet "The store cannot be reached. You have not been charged."
+                          tap "OK"
+                          gone PurchaseSheet)");
+    EXPECT_FALSE(ShopOverlay::Instance()->IsPurchasing);
+    EXPECT_FALSE(IsOpen("RewardOverlay"));
+    EXPECT_EQ(Account().coins, before);
+
+    Play(BUY_STARTER + "until RewardOverlay\ntap \"AWESOME\"\nsettle");
+    EXPECT_EQ(Store().Coins(), before + STARTER_COINS);
+    ExpectBalancesMatchSandbox();
+}
+
 TEST_F(StoreTest, AShortCatalogueAndAStoreThatIsNotReadyDoNoHarm)
 {
     Launch({.player = Player::Veteran});

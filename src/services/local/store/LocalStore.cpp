@@ -11,12 +11,15 @@ namespace services::local {
 
 namespace {
 
-/// Asks whether to buy.
+/// Asks whether to buy or, once a purchase has failed, says so as a platform's store would: the game shows nothing of
+/// its own for a failure on the store's side.
 class PurchaseSheet final : public engine::Behaviour {
 public:
-    PurchaseSheet(std::string_view title, std::string_view price, std::function<void(bool)> onAnswer)
+    PurchaseSheet(std::string_view title, std::string_view price, std::function<void(bool)> onAnswer,
+                  bool failed = false)
         : m_onAnswer(std::move(onAnswer))
     {
+        Root().Set("failed", failed);
         engine::Text(Child("product")).SetText(title);
         engine::Text(Child("price")).SetText(price);
         Child("buy").OnClick(this, [this] { Answer(true); });
@@ -79,13 +82,19 @@ void LocalStore::InitiatePurchase(const std::string& productId)
                                        onAnswer);
 }
 
-void LocalStore::CheckOut(Product product)
+void LocalStore::CheckOut(const Offer& offer)
 {
-    CallSandbox("POST", "store/checkout/" + engine::Strings::PercentEncode(product.id), {},
-                [this, product](const engine::Json& receipt) mutable {
+    CallSandbox("POST", "store/checkout/" + engine::Strings::PercentEncode(offer.id), {},
+                [this, offer](const engine::Json& receipt) {
+                    Product product = offer;
                     product.transactionID = engine::json::ValueOr<std::string>(receipt, "TransactionID", "");
-                    if (product.transactionID.empty())
-                        return m_listener.OnPurchaseFailed(product.id, "PurchasingUnavailable");
+                    if (product.transactionID.empty()) {
+                        m_listener.OnPurchaseFailed(product.id, "PurchasingUnavailable");
+                        engine::Instantiate<PurchaseSheet>(
+                            engine::Scene::PersistentRoot(), offer.title, offer.localizedPriceString, [](bool) {},
+                            true);
+                        return;
+                    }
                     product.receipt = engine::json::Dump(receipt);
                     m_listener.ProcessPurchase(product);
                 });

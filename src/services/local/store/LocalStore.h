@@ -17,7 +17,7 @@ private:
         JSON_FIELDS_AFTER(Product, title)
     };
 
-    void CheckOut(Product product);
+    void CheckOut(const Offer& offer);
 
     Listener m_listener;
     std::map<std::string, Offer> m_offers;
