@@ -95,6 +95,15 @@ std::string Text::GetText() const
     return text;
 }
 
+std::string InputField::GetText() const
+{
+    const QQuickItem* item = NodeState::ItemOf(*this);
+    QString text = item ? item->property("text").toString() : QString();
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text.toStdString();
+}
+
 std::string EscapeMarkup(std::string_view text)
 {
     return ToQt(text).replace('<', ESCAPED_BRACKET).toStdString();

@@ -70,7 +70,9 @@ public:
     InputField() = default;
     InputField(const Node& node) : Node(node) {}
 
-    std::string GetText() const { return Node::GetText("text"); }
+    /// A length limit counts halves of a character that lies beyond the first plane, so it can cut one in two: the
+    /// half that is left is not part of the text.
+    std::string GetText() const;
     void SetText(std::string_view text) const { Set("text", text); }
 };
 

@@ -61,6 +61,9 @@ TEST_F(Settings, SwitchesTheMachinesMusicRenamesAndSignsOutFromInsideAMachine)
     Play("tap SettingsOverlay/editNameButton\ntype <b>Lady Luck 777\ntap SettingsOverlay/editNameButton");
     EXPECT_EQ(TextOf("SettingsOverlay/playerName"), "<b>Lady Luck 7");
     EXPECT_EQ(engine::Preferences::GetString("ChangedName"), "<b>Lady Luck 7");
+    // The limit falls in the middle of the seventh face: it is left out, not kept as half a character.
+    Play("tap SettingsOverlay/editNameButton\ntype A😀😀😀😀😀😀😀😀\ntap SettingsOverlay/editNameButton");
+    EXPECT_EQ(engine::Preferences::GetString("ChangedName"), "A😀😀😀😀😀😀");
 
     Play("tap \"Sign Out of Facebook\"\nsettle");
     EXPECT_TRUE(CasinoServer::IsGuest());
