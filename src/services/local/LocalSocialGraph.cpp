@@ -37,6 +37,12 @@ public:
     }
 
 private:
+    void Update() override
+    {
+        if (engine::Input::BackPressed(Root()))
+            Finish(InviteOutcome::Cancelled);
+    }
+
     bool Deliver() const { return AppendToJournal("invitations", {{"channel", m_channelId}}); }
 
     void Finish(InviteOutcome outcome) const

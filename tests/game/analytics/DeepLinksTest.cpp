@@ -266,12 +266,21 @@ TEST_F(DeepLinks, AMessageHoldsTheGameStillAndItsButtonsAct)
     };
     LaunchToLobby({{"inAppMessages",
                     {message("zadarezidevu.player.close_news", "swrve://track?event=second"),
-                     message("second", "zadarezidevu://open?action=opensettings&returnToHome=False")}}});
+                     message("second", "zadarezidevu://open?action=opensettings&returnToHome=False"),
+                     message("third", "zadarezidevu://open?action=opensettings&returnToHome=False")}}});
     Play(TO_MACHINE + "tap TopBarHUD/m_backMenuButton\ntap TopBarHUD/m_newsButton\ntap NewsFeedOverlay/m_btnClose\n"
                       "until InAppMessageSheet");
     EXPECT_EQ(engine::Time::Scale(), 0);
     Play("tap \"GO ON\"\ntap \"GO ON\"\ntap SettingsOverlay/m_btnClose\ntap SlotsHUD/m_spinButton");
     EXPECT_EQ(engine::Time::Scale(), 1);
+
+    // The back key dismisses a message without acting on it.
+    Play("settle");
+    services::Get<services::Messaging>().NamedEvent("third", {});
+    Play("until InAppMessageSheet\nback\ngone InAppMessageSheet\nwait 1");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    EXPECT_FALSE(IsOpen("SettingsOverlay"));
+    EXPECT_TRUE(IsOpen("SlotsHUD"));
 }
 
 TEST_F(DeepLinks, AReferralsAttributionHoldsOverTheInstalls)

@@ -1,6 +1,7 @@
 #include "engine/host/Frame.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
 #include "game/framework/Profile.h"
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/lobby/machines/MachineEntry.h"
@@ -80,6 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BackCase{"InboxOverSweepstakes",
                              "tap MainMenuOverlay/sweepsButton\nsettle\ntap TopBarHUD/p_socialBtn\n",
                              {"InboxOverlay", "SweepstakesLobbyCarousel"}},
+                    BackCase{"RewardOverStore",
+                             "tap TopBarHUD/m_buyButton\ntap ShopOverlay/buyBtn[0]\ntap PurchaseSheet/buy\n"
+                             "until RewardOverlay\n",
+                             {"RewardOverlay", "ShopOverlay"}},
+                    BackCase{"BroadcastOverTournaments",
+                             "tap MainMenuOverlay/tournamentButton\nsettle\nlink openbroadcast\n",
+                             {"BroadcastOverlay", "TournamentLobby"}},
+                    BackCase{"TournamentCost",
+                             "tap MainMenuOverlay/tournamentButton\nsettle\ntap TournamentLobby/joinButton[0]\n",
+                             {"TournamentLobby/costPopup", "TournamentLobby"}},
                     BackCase{"VozidaReda", "tap MainMenuOverlay/designHomeButton\n", {"DesignHomeOverlay"}}),
     [](const auto& each) { return each.param.name; });
 
@@ -132,6 +143,19 @@ TEST_F(Navigation, AMachineIsLeftByTheRoadThatLedIntoIt)
         for (const char* screen : {"TournamentLobby", "SweepstakesLobbyCarousel", "ThemesOverlay", "LoadingOverlay"})
             EXPECT_FALSE(IsOpen(screen)) << screen;
     }
+}
+
+TEST_F(Navigation, TheBackKeyClosesAStellonsPrizesBeforeTheSweepstakesLobby)
+{
+    LaunchToLobby();
+    Play("tap MainMenuOverlay/sweepsButton\nsettle\ntap SweepstakesLobbyCarousel/ZadarezIdevu/icon\nwait 2");
+    const auto* lobby = SweepstakesLobbyCarousel::Instance();
+    ASSERT_TRUE(lobby->IsStellonTabShowing());
+    Play("back\nwait 2");
+    EXPECT_FALSE(lobby->IsStellonTabShowing());
+    EXPECT_TRUE(IsOpen("SweepstakesLobbyCarousel"));
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Sweepstakes);
+    Play("back\nuntil MainMenuOverlay\ngone SweepstakesLobbyCarousel");
 }
 
 TEST_F(Navigation, TheBackKeyDoesNotLeaveAMachineThatIsSpinning)

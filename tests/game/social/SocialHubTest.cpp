@@ -156,6 +156,10 @@ TEST_F(SocialHubTest, RowsThatArriveAfterTheirTabWasLeftAreDropped)
 
     Play("tap InboxOverlay/m_button[0]\ntap InviteSheet/m_btnCancel\nexpect PromptOverlay/m_txtMessage Your invite via "
          "MESSENGER was canceled.\nsettle");
+    // The back key is the sheet's cancel, and leaves the hub behind it open.
+    Play("tap InboxOverlay/m_button[0]\nuntil InviteSheet\nback\nexpect PromptOverlay/m_txtMessage Your invite via "
+         "MESSENGER was canceled.\nsettle");
+    EXPECT_TRUE(IsOpen("InboxOverlay"));
     Play("tap InboxOverlay/m_button[1]\ntap InviteSheet/m_btnSend\nexpect PromptOverlay/m_txtMessage Your invite was "
          "successfully sent via EMAIL.");
     EXPECT_EQ(Journal("invitations.jsonl").size(), 1);

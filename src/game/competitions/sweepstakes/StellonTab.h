@@ -46,6 +46,8 @@ public:
     void PlayCloseAnimation();
     /// Finishes a flight at once.
     void StopAllAnimations();
+    /// The tab is open, or a flight to or from it is under way.
+    bool IsShowing() const { return _copyOfStellonObject || _currentAnimationName != Animation::None; }
 
 private:
     enum class Animation { None, Open, Close };

@@ -160,6 +160,11 @@ void SweepstakesLobbyCarousel::CloseStellonTab() const
     m_stellonTabAnimation->PlayCloseAnimation();
 }
 
+bool SweepstakesLobbyCarousel::IsStellonTabShowing() const
+{
+    return m_stellonTabAnimation && m_stellonTabAnimation->IsShowing();
+}
+
 void SweepstakesLobbyCarousel::OnClickTermsAndPrivacy()
 {
     AudioManager::Instance()->PlayDefaultTapSound();

@@ -35,6 +35,7 @@ public:
     void Open() override;
     void OpenStellonTab(const SweepstakesStellonData& data, StellonIconObject* icon) const;
     void CloseStellonTab() const;
+    bool IsStellonTabShowing() const;
     static void OnClickTermsAndPrivacy();
 
     /// Opens the bet-category picker, or the side panel for a machine that is not ready.

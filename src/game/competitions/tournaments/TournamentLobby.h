@@ -39,6 +39,7 @@ public:
     void OnPay(int partialPayment);
     void OnWatch();
     void OnCloseCostPopup() const;
+    bool IsCostPopupShown() const { return costPopup.IsActive(); }
 
     /// An unknown Stellon gets the first portrait.
     static engine::Sprite GetStelSprite(std::string_view stelId);

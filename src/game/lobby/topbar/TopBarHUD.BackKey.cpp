@@ -1,8 +1,11 @@
 #include "game/lobby/topbar/TopBarHUD.h"
 
 #include "game/backend/login/GuestOverlay.h"
+#include "game/competitions/broadcasts/BroadcastOverlay.h"
 #include "game/competitions/dormant/TournamentResultOverlay.h"
 #include "game/competitions/leaderboards/LeaderboardsOverlay.h"
+#include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
+#include "game/competitions/tournaments/TournamentLobby.h"
 #include "game/designhome/collections/CollectionOverlay.h"
 #include "game/designhome/room/DesignHomeOverlay.h"
 #include "game/designhome/room/DesignHomeTutorialOverlay.h"
@@ -27,7 +30,9 @@
 #include "game/player/briefcases/GachaOverlay.h"
 #include "game/player/briefcases/MysteryGiftUnlockPopupOverlay.h"
 #include "game/player/rewards/LevelUpOverlay.h"
+#include "game/player/rewards/RewardOverlay.h"
 #include "game/player/store/ShopOverlay.h"
+#include "game/player/vip/PromptVIPOverlay.h"
 #include "game/player/vip/VIPShop.h"
 #include "game/slots/hud/SlotsHUD.h"
 #include "game/social/avatars/AvatarOverlay.h"
@@ -78,6 +83,20 @@ void BackInAvatars(AvatarOverlay& picker)
         picker.Close();
 }
 
+bool CloseLobbyPanel()
+{
+    if (const SweepstakesLobbyCarousel* lobby = SweepstakesLobbyCarousel::IfOpen();
+        lobby && lobby->IsStellonTabShowing()) {
+        lobby->CloseStellonTab();
+        return true;
+    }
+    if (const TournamentLobby* lobby = TournamentLobby::IfOpen(); lobby && lobby->IsCostPopupShown()) {
+        lobby->OnCloseCostPopup();
+        return true;
+    }
+    return false;
+}
+
 void BackInDesignHome(DesignHomeOverlay& home)
 {
     const auto isPlaced = [](const auto& entry) { return entry.second->IsActive(); };
@@ -107,15 +126,20 @@ void TopBarHUD::OnBackKey()
         OnClickBack();
 }
 
-/// The first line that finds its screen acts, and only it.
+/// The first line that finds its screen acts, and only it. A reward popup, the live broadcasts and the panels of the
+/// sweepstakes and tournament lobbies cover the screens of later lines, so they come before them: the key would
+/// otherwise act on a screen behind them.
 bool TopBarHUD::CloseFrontScreen() const
 {
     // clang-format off
     return IfShows<PromptOverlay>(&PromptOverlay::OnClickOkay)
+        || IfShows<RewardOverlay>(&RewardOverlay::OnClickOkay)
+        || IfShows<PromptVIPOverlay>(&PromptVIPOverlay::OnClickOkay)
         || CloseIfOpen<LevelUpOverlay>()
         || CloseIfOpen<ThemePopupOverlay>()
         || CloseIfOpen<ShareRoomOverlay>()
         || IfShows<ConfirmationOverlay>(&ConfirmationOverlay::OnClickNo)
+        || CloseIfOpen<BroadcastOverlay>()
         || CloseIfOpen<GuestOverlay>()
         || CloseIfOpen<InboxOverlay>()
         || IfShows<ShopOverlay>(BackInStore)
@@ -129,6 +153,7 @@ bool TopBarHUD::CloseFrontScreen() const
         || CloseIfOpen<CollectionOverlay>()
         || IfShows<FavoriteOverlay>(BackInFavorites)
         || IfShows<AvatarOverlay>(BackInAvatars)
+        || CloseLobbyPanel()
         || (ThemesOverlay::Exist() && HideIfShown(ThemesOverlay::Exist()->AddPanel()))
         || (SlotsHUD::Exist() && HideIfShown(SlotsHUD::Exist()->Paytable()))
         || IfShows<DesignHomeOverlay>(BackInDesignHome)

@@ -1,5 +1,7 @@
 #include "services/local/messages/InAppMessageSheet.h"
 
+#include "engine/platform/Device.h"
+
 namespace services::local {
 
 InAppMessageSheet::InAppMessageSheet(const InAppMessage& message, const Messaging::Settings& settings)
@@ -20,6 +22,8 @@ InAppMessageSheet::InAppMessageSheet(const InAppMessage& message, const Messagin
 
 void InAppMessageSheet::Update()
 {
+    if (engine::Input::BackPressed(Root()))
+        return Dismiss({});
     if (m_settings.messageListener)
         m_settings.messageListener->OnShowing(m_format);
 }
