@@ -404,6 +404,7 @@ TEST_F(Slots, DoubledBigWinsAndLevelUpsSurviveTheSpinsBalance)
     Spin(BIG_WIN);
     Play("tap BigWinOverlay/m_doubleReward\ntap AdvertSheet/done\nuntil BigWinOverlay/m_x2\ntap "
          "BigWinOverlay/m_collect");
+    EXPECT_EQ(TextOf("SlotsHUD/m_totalWinLabel"), Tools::ConvertChips(2 * LastSpin("lineWin")));
     Play("until LevelUpOverlay\nexpect LevelUpOverlay/m_levelText 31\nexpect LevelUpOverlay/m_prizeText 340K");
     Play("tap LevelUpOverlay/m_newAdButton\ntap AdvertSheet/done\ngone LevelUpOverlay/m_newAdButton");
     SettleAndCompare();

@@ -6,6 +6,7 @@
 #include "game/framework/startup/GameLoader.h"
 #include "game/player/adverts/AdsManager.h"
 #include "game/player/data/PlayerDataManager.h"
+#include "game/slots/hud/SlotsHUD.h"
 #include "game/slots/spin/SlotsGameController.h"
 
 namespace game {
@@ -92,6 +93,9 @@ void BigWinOverlay::OnDoubled(std::uint64_t coins)
     StartRoutine(Celebrate());
     PlayerDataManager::Instance()->AddCoins(coins);
     SlotsGameController::Instance()->m_enforceCur3 += static_cast<std::int64_t>(coins);
+    // The machine's win shows what the spin has paid in all.
+    if (const SlotsHUD* hud = SlotsHUD::Exist())
+        hud->UpdateWinnings(m_targetValue);
     EventManager::Instance()->Record_Player_CollectBonus("Free Coins", "Coins", coins, "Big Win Double", 1, "", 0);
 }
 
