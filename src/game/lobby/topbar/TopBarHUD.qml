@@ -17,7 +17,7 @@ Overlay {
         height: 96
         border.color: Colors.goldDark
 
-        Label { id: count; anchors { fill: parent; leftMargin: 88; rightMargin: parent.rightRoom } text: "0"; font.weight: Font.ExtraBold }
+        Label { id: count; anchors { fill: parent; leftMargin: 102; rightMargin: parent.rightRoom } text: "0"; font.weight: Font.ExtraBold }
         Picture { id: currency; x: -30; y: -12; width: 120; height: 120 }
     }
 
@@ -88,7 +88,7 @@ Overlay {
 
             Counter {
                 width: counters.unit * 39
-                rightRoom: 104
+                rightRoom: 122
                 sprite: "coin"
                 iconName: "m_coinIcon"
                 textName: "m_coinsText"
