@@ -2,9 +2,11 @@
 #include "game/designhome/collections/CollectiblesManager.h"
 #include "game/designhome/room/DesignHomeOverlay.h"
 #include "game/framework/Profile.h"
+#include "game/lobby/settings/RateOverlay.h"
 #include "game/lobby/topbar/TopBarHUD.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "support/GameTest.h"
+#include "support/MachineTest.h"
 
 namespace game {
 namespace {
@@ -159,6 +161,34 @@ TEST(DesignHomeHost, ConsistencyComesBeforeFullness)
                                                                        {7, 6, Modern, "It's starting"},
                                                                        {6, 6, Modern, "It's a bit lacking"}})
         EXPECT_THAT(std::string(DesignHomeReward::Comment(pieces, same, style)), StartsWith(start));
+}
+
+struct RoomTutorialInAMachine : MachineTest {};
+
+// The tutorial opens in the middle of the spin that reached level 5, whose end sets the balance to its reply's.
+TEST_F(RoomTutorialInAMachine, KeepsTheRoomsRewardWhenTheSpinEnds)
+{
+    LaunchToLobby();
+    Rearrange([](sandbox::World&, sandbox::Player& player) {
+        player.Section("designhome") = nullptr;
+        player.level = 4;
+        player.expNextLevel = player.exp + 1;
+    });
+    RateOverlay::Instance()->rated = true;
+    Enter(Theme::ZadarezIdevu.Chapter());
+    Spin(LOSS);
+    Play(R"(tap LevelUpOverlay/m_collectBtn
+            tap MysteryGiftUnlockPopupOverlay/m_collectButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_closeButton)");
+    for (const char* control : {"m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere", "m_decorate", "m_marker", "m_sofa",
+                                "m_submit", "m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere"})
+        Play(fmt::format("tap DesignHomeTutorialOverlay/{}", control));
+    Play("tap PromptOverlay/m_btnOkay\nuntil SlotsHUD\nsettle");
+    EXPECT_FALSE(Machine().IsInBonusOverlay());
+    ExpectBalancesMatchSandbox();
 }
 
 } // namespace

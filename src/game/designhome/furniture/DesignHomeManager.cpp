@@ -12,6 +12,7 @@
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/slots/machine/SlotsConstants.h"
+#include "game/slots/spin/SlotsGameController.h"
 
 namespace game {
 
@@ -201,8 +202,13 @@ void DesignHomeManager::SubmitSetting(const Room& room)
         DesignHomeOverlay* editor = DesignHomeOverlay::IfOpen();
         if (editor && !DesignHomeTutorialOverlay::IsRunning())
             editor->OpenRewardScreen(data->prizeValue, data->items, pieces, highestSame, style);
-        else
+        else {
             PlayerDataManager::Instance()->AddCoins(data->prizeValue);
+            // The room's tutorial runs inside the spin that reached its level, whose end sets the balance to what
+            // the spin's reply said: the machine is told, so that the reward stays.
+            if (auto* machine = SlotsGameController::Instance())
+                machine->m_enforceCur3 += static_cast<std::int64_t>(data->prizeValue);
+        }
         EventManager::Instance()->Record_DesignHome_SubmitShowroom(
             static_cast<int>(GetFurnitureHistory().size()), highestSame, pieces, static_cast<int>(data->prizeValue));
     });
