@@ -126,7 +126,7 @@ Overlay {
     Lesson { objectName: "screen1"; heading: "Your first spin"; text: "Line up three or more of a symbol from the left to win. Tap SPIN!" }
     Lesson {
         objectName: "screen3"
-        heading: "You're rolling!"
+        heading: "Raise the stakes"
         text: "Bigger bets bring bigger wins. Tap + to raise your bet to"
 
         Amount { objectName: "m_betText"; anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 75 } y: 310; size: 64 }
