@@ -1,5 +1,6 @@
 #include "game/designhome/room/DesignHomeParts.h"
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "game/designhome/furniture/DesignHomeManager.h"
 #include "game/designhome/room/DesignHomeOverlay.h"
@@ -82,7 +83,10 @@ void DesignHomeDecorateItem::SetFurniture(FurnitureType type, FurnitureClass fur
         return;
     m_furnitureImage.SetSprite(DesignHomeManager::GetFurnitureIcon(type, furnitureClass));
     m_amountText.SetText(fmt::format("{}x", count));
-    Root().Set("caption", ToString(type));
+    // The style as the briefcases name its pieces: their full name without the class.
+    const std::string name = DesignHomeManager::GetFurnitureFullName(type, furnitureClass);
+    const std::size_t classLength = DesignHomeManager::GetFurnitureName(furnitureClass).size();
+    Root().Set("caption", engine::Strings::Trim(std::string_view(name).substr(0, name.size() - classLength)));
 }
 
 void DesignHomeDecorateItem::OnTapDecorateItem() const
