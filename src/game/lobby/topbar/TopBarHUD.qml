@@ -168,18 +168,25 @@ Overlay {
             }
             FooterButton {
                 objectName: "m_giftButton"
-                text: "GIFTS"
+                text: "BRIEFCASES"
                 sprite: "lobby_gift"
 
+                // The level of the next mystery gift.
                 Card {
-                    x: parent.width / 2 + 10
+                    x: parent.width / 2 - 4
                     y: 72
-                    width: 76
+                    width: 104
                     height: 56
                     radius: 28
                     tint: Colors.pink
 
-                    Label { objectName: "m_giftLevelText"; anchors { fill: parent; leftMargin: 6; rightMargin: 6 } size: 36 }
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 4
+
+                        Label { anchors.verticalCenter: parent.verticalCenter; text: "LV"; size: 24; color: Colors.gold }
+                        Label { objectName: "m_giftLevelText"; anchors.verticalCenter: parent.verticalCenter; size: 36 }
+                    }
                 }
             }
         }
