@@ -88,6 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BackCase{"BroadcastOverTournaments",
                              "tap MainMenuOverlay/tournamentButton\nsettle\nlink openbroadcast\n",
                              {"BroadcastOverlay", "TournamentLobby"}},
+                    BackCase{"MachinePanelInSweepstakesList",
+                             "tap MainMenuOverlay/sweepsButton\nsettle\n"
+                             "tap SweepstakesLobbyCarousel/m_scrollViewToggle\nsettle\n"
+                             "tap SweepstakesLobbyCarousel/ButtonObject[0]\n",
+                             {"SweepstakesLobbyCarousel/m_additionalSlotInfoPanel", "SweepstakesLobbyCarousel"}},
                     BackCase{"TournamentCost",
                              "tap MainMenuOverlay/tournamentButton\nsettle\ntap TournamentLobby/joinButton[0]\n",
                              {"TournamentLobby/costPopup", "TournamentLobby"}},
@@ -156,6 +161,21 @@ TEST_F(Navigation, TheBackKeyClosesAStellonsPrizesBeforeTheSweepstakesLobby)
     EXPECT_TRUE(IsOpen("SweepstakesLobbyCarousel"));
     EXPECT_EQ(Profile::GetGameMode(), GameMode::Sweepstakes);
     Play("back\nuntil MainMenuOverlay\ngone SweepstakesLobbyCarousel");
+}
+
+TEST_F(Navigation, TheBackKeyClosesTheSidePanelOfAMachineBeforeTheStellonsPrizesUnderIt)
+{
+    LaunchToLobby();
+    Play("tap MainMenuOverlay/sweepsButton\nsettle\ntap SweepstakesLobbyCarousel/Machine15/icon\nwait 2\n"
+         "tap SweepstakesLobbyCarousel/m_btnEnterNow\nwait 1");
+    const auto* lobby = SweepstakesLobbyCarousel::Instance();
+    ASSERT_TRUE(lobby->IsAdditionalSlotInfoPanelOpen());
+    Play("back\nwait 2");
+    EXPECT_FALSE(lobby->IsAdditionalSlotInfoPanelOpen());
+    EXPECT_TRUE(lobby->IsStellonTabShowing());
+    Play("back\nwait 2");
+    EXPECT_FALSE(lobby->IsStellonTabShowing());
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Sweepstakes);
 }
 
 TEST_F(Navigation, TheBackKeyDoesNotLeaveAMachineThatIsSpinning)

@@ -42,6 +42,7 @@ public:
     void OpenSlotIfAvailableToPlay(int chapter);
     void OpenMachineSelectionOverlay(int chapter);
     bool IsAdditionalSlotInfoPanelOpen() const { return m_additionalSlotInfoPanel->IsOpen(); }
+    void CloseAdditionalSlotInfoPanel() const { m_additionalSlotInfoPanel->Close(); }
     int CurrentChapter() const { return m_additionalSlotInfoPanel->CurrentChapter; }
 
     const CurrentSweepstakesResponseModel& CurrentSweepstakes() const { return currentSweepstakesResponseModel; }

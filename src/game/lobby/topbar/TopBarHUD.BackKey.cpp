@@ -85,6 +85,12 @@ void BackInAvatars(AvatarOverlay& picker)
 
 bool CloseLobbyPanel()
 {
+    // The side panel of a machine that is not ready opens over the Stellon tab too, from its enter-now button.
+    if (const SweepstakesLobbyCarousel* lobby = SweepstakesLobbyCarousel::IfOpen();
+        lobby && lobby->IsAdditionalSlotInfoPanelOpen()) {
+        lobby->CloseAdditionalSlotInfoPanel();
+        return true;
+    }
     if (const SweepstakesLobbyCarousel* lobby = SweepstakesLobbyCarousel::IfOpen();
         lobby && lobby->IsStellonTabShowing()) {
         lobby->CloseStellonTab();
