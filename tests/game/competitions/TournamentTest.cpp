@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "game/competitions/tournaments/TournamentHUD.h"
 #include "game/framework/Profile.h"
 #include "game/player/data/PlayerDataManager.h"
@@ -177,5 +178,48 @@ TEST_F(TournamentTest, TheLeaderAtTheEndFindsTheResultAndThePrize)
     Play("tap TopBarHUD/p_socialBtn\nuntil InboxOverlay/InboxItem\nexpect InboxOverlay/m_message[0] You won the prize, "
          "$5 Gift Card!");
 }
+
+/// A screen shape, in pixels.
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+class TournamentPanels : public GameTest, public testing::WithParamInterface<Shape> {
+protected:
+    /// The left and right edges on the screen, in reference units, of a node drawn at `scale`.
+    static std::pair<double, double> Across(std::string_view target, double scale)
+    {
+        const engine::Node node = drive::Inspector::Find(target).at(0);
+        const double half = node.Size().x * scale / 2;
+        return {node.ScreenPosition().x - half, node.ScreenPosition().x + half};
+    }
+};
+
+TEST_P(TournamentPanels, StandReadableBesideTheReelsAndTheirLineMarkers)
+{
+    Launch({.player = Player::Veteran, .width = GetParam().width, .height = GetParam().height});
+    Play("settle\ntap MainMenuOverlay/tournamentButton\nsettle\n" + JOIN +
+         "tap TournamentLobby/m_btnPay\ngone TournamentLobby\nsettle\ntap SlotsHUD/infoBtn\nwait 1");
+    const double world = engine::Camera::ScreenSize().y / (2 * engine::Camera::Size());
+    const double left = drive::Inspector::Find("SlotsHUD/leftPanel").at(0).Scale();
+    const double right = drive::Inspector::Find("SlotsHUD/rightPanel").at(0).Scale();
+    EXPECT_GE(left, 0.75);
+    EXPECT_GE(right, 0.75);
+    if (engine::Camera::Aspect() >= 16.0 / 9)
+        EXPECT_DOUBLE_EQ(world, 1) << "a wide screen has room for the panels beside a machine of full size";
+
+    const auto [frameLeft, frameRight] = Across("SlotsGameController/m_BG", world);
+    EXPECT_LE(Across("SlotsHUD/leftPanel", left).second,
+              std::min(frameLeft, Across("SlotsGameController/m_lineButtons[0]", world).first));
+    EXPECT_GE(Across("SlotsHUD/rightPanel", right).first,
+              std::max(frameRight, Across("SlotsGameController/m_lineButtons[1]", world).second));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TournamentPanels,
+                         testing::Values(Shape{"FourToThree", 1024, 768}, Shape{"SixteenToNine", 1280, 720},
+                                         Shape{"TwentyToNine", 1600, 720}),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 } // namespace game

@@ -53,6 +53,29 @@ TEST_F(DesignHome, TheTutorialEndsWithARealRoomAndLeadsBack)
     EXPECT_FALSE(IsOpen("DesignHomeTutorialOverlay"));
 }
 
+TEST_F(DesignHome, TheTutorialsSpeechLeavesEveryMarkerInSightWhileItAsksForOne)
+{
+    Rearrange([](sandbox::World&, sandbox::Player& player) { player.Section("designhome") = nullptr; });
+    Enter();
+    for (const char* control : {"m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere", "m_decorate"})
+        Play(fmt::format("tap DesignHomeTutorialOverlay/{}", control));
+    Play("wait 1");
+    const auto area = [](const engine::Node& node, double below) {
+        const engine::Vec2 centre = node.ScreenPosition(), half = node.Size() * 0.5;
+        return QRectF(QPointF(centre.x - half.x, centre.y - half.y), QPointF(centre.x + half.x, centre.y + below));
+    };
+    const engine::Node speech = drive::Inspector::Find("DesignHomeTutorialOverlay/m_miniTextBox").at(0);
+    ASSERT_TRUE(speech.IsActive());
+    const QRectF spoken = area(speech, speech.Size().y / 2);
+    for (const char* piece :
+         {"Chandelier", "Painting", "Wallpaper", "Curtain", "Clock", "Fireplace", "Sofa", "Lamp", "Vase", "Tiles"}) {
+        const engine::Node marker = drive::Inspector::Find(fmt::format("DesignHomeOverlay/node{}", piece)).at(0);
+        ASSERT_TRUE(marker.IsActive()) << piece;
+        // Its caption hangs below it.
+        EXPECT_FALSE(spoken.intersects(area(marker, 90))) << piece;
+    }
+}
+
 TEST_F(DesignHome, ASubmittedRoomEarnsItsCommentPiecesAndCoins)
 {
     Enter();

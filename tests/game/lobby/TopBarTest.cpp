@@ -45,6 +45,15 @@ TEST_F(TopBar, ItsGoldTrimStaysWholeWhileTheSparklesUnderItMove)
     EXPECT_THAT(SpoiltWhilePaintedInParts(trim, 20s), testing::IsEmpty());
 }
 
+TEST_F(TopBar, TheSideMenusCloseButtonLiesOnItsPanel)
+{
+    LaunchToLobby();
+    Play("tap TopBarHUD/m_sideMenuButton\nwait 2");
+    const QRect panel = PixelsOf(drive::Inspector::Find("SideMenuOverlay/m_panel").at(0));
+    const QRect close = PixelsOf(drive::Inspector::Find("SideMenuOverlay/m_btnClose").at(0));
+    EXPECT_TRUE(panel.contains(close)) << "it would cover the top bar's counters beside the panel";
+}
+
 TEST_F(TopBar, BoostersTickInTheirLastDayAndThenGo)
 {
     LaunchToLobby();

@@ -41,6 +41,9 @@ public:
     /// For "time", or for "coins".
     void EndTournament(const std::string& reason);
 
+    /// How far the machine shrinks so that the panels have room beside it: 1 where they have it already.
+    double MachineScale() const { return Root().GetNumber("machineScale"); }
+
     void OpenLeftPanel();
     void CloseLeftPanel();
     void OpenCloseRightPanel();

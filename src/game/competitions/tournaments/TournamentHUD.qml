@@ -6,24 +6,26 @@ Item {
     id: hud
 
     // Slides in from its side of the screen as `shown` goes from 0 to 1, and shrinks to the room beside the reels'
-    // line markers. Where even its smallest scale has no room there, as at 4:3, it stands under the top bar and shrinks
-    // to end above the marker, so that neither covers the other.
+    // line markers.
     component Drawer: Panel {
         property real shown: 0
 
-        readonly property real besideScale: Math.min(1, (parent.width - 1910) / 2 / width)
-        readonly property bool beside: besideScale >= 0.55
-        // The markers' top, shadows and a gap included: they stand at the middle of the reels, 20 above the screen's.
-        readonly property real markerTop: parent.height / 2 - 120
-
-        y: beside ? 250 : 180
+        y: 250
         width: 460
         radius: 44
         frame: 8
         visible: shown > 0
-        scale: beside ? besideScale : Math.min(0.55, (markerTop - y) / (height + 22))
+        scale: Math.min(1, (parent.width - hud.machineWidth * hud.machineScale) / 2 / width)
     }
     component Caption: Label { width: parent.width; size: Fonts.tiny; color: Colors.textSoft }
+
+    // The reels with their line markers, shadows and gaps.
+    readonly property real machineWidth: 1910
+    // The panels' smallest scale at which their text still reads well.
+    readonly property real readableScale: 0.75
+    // Where the screen is too narrow for the panels to stand beside the machine at that scale, as at 4:3, the machine
+    // shrinks to make room for them.
+    readonly property real machineScale: Math.min(1, (width - 2 * (460 * readableScale + 10)) / machineWidth)
 
     anchors.fill: parent
 

@@ -11,17 +11,28 @@ Overlay {
     component Highlight: TapArea {
         id: highlight
 
+        // How far below the control the ring reaches, so that it can take in the control's caption.
+        property real ringBelow: 14
+        // Where a hand from above would cover what stands there, it points from the right.
+        property bool handBeside: false
+
         visible: false
 
         Rectangle {
-            anchors { fill: parent; margins: -14 }
+            anchors { fill: parent; margins: -14; bottomMargin: -highlight.ringBelow }
             radius: 60
             color: "transparent"
             border { width: 10; color: Colors.gold }
 
             Pulse on scale { running: highlight.visible }
         }
-        Picture { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top } width: 190; height: 190; sprite: "point_down" }
+        Picture {
+            x: highlight.handBeside ? highlight.width + 20 : (highlight.width - width) / 2
+            y: highlight.handBeside ? (highlight.height - height) / 2 : -height
+            width: 190
+            height: 190
+            sprite: highlight.handBeside ? "point_left" : "point_down"
+        }
     }
 
     z: Layers.tutorial
@@ -41,11 +52,24 @@ Overlay {
         textName: "m_dialog"
         hint: "Tap to continue"
     }
-    HostSpeech { objectName: "m_miniTextBox"; anchors.horizontalCenter: parent.horizontalCenter; y: 250; width: 1500; height: 260; textName: "m_miniDialog" }
+    // While the player is to tap a marker, the room is what matters: the speech lies over the footer instead.
+    HostSpeech {
+        objectName: "m_miniTextBox"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: marker.visible ? layout.footer.y + (layout.footer.height - height) / 2 : 250
+        width: marker.visible ? layout.footerWidth : 1500
+        height: 260
+        textName: "m_miniDialog"
+    }
 
     Highlight { objectName: "m_decorate"; x: (screen.width - width) / 2; y: layout.footer.y + 38; width: 430; height: 180 }
     Highlight {
+        id: marker
+
         objectName: "m_marker"
+        // The marker's caption hangs 86 below its middle.
+        ringBelow: 50
+        handBeside: true
         x: layout.room.x + layout.sofaMarker.x * layout.room.width - 56
         y: layout.room.y + layout.sofaMarker.y * layout.room.height - 56
         width: 112

@@ -37,6 +37,7 @@ Overlay {
             Button { objectName: "m_LogIn"; width: parent.width; text: "Sign in With Facebook"; tint: Colors.blue }
             Button { objectName: "m_LogOut"; width: parent.width; text: "Sign Out of Facebook"; tint: Colors.blue }
         }
-        CloseButton { objectName: "m_btnClose" }
+        // Inside the panel's corner, clear of the top bar's counters that the panel lies beside.
+        CloseButton { objectName: "m_btnClose"; anchors.margins: 30 }
     }
 }

@@ -2,14 +2,20 @@ import QtQuick
 import Kit
 
 Overlay {
+    id: screen
+
+    // How far the machine is shrunk, as in a tournament on a narrow screen.
+    property real machineScale: 1
+
     z: Layers.hud - 1
     modal: false
 
     // On the top edge of the machine's frame.
     Item {
-        anchors { centerIn: parent; verticalCenterOffset: -518 }
+        anchors { centerIn: parent; verticalCenterOffset: -518 * screen.machineScale }
         width: 1600
         height: 100
+        scale: screen.machineScale
 
         Image {
             objectName: "m_infoContainer"

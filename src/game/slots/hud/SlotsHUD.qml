@@ -7,6 +7,8 @@ Overlay {
 
     // Whether the footer shows that auto-spin runs.
     property bool autoSpin: false
+    // How far the machine is shrunk, as in a tournament on a narrow screen.
+    property real machineScale: 1
 
     // A sunken amount under its caption.
     component Meter: Well {
@@ -31,9 +33,10 @@ Overlay {
 
     // On the bottom edge of the machine's frame.
     Item {
-        anchors { centerIn: parent; verticalCenterOffset: 480 }
+        anchors { centerIn: parent; verticalCenterOffset: 480 * hud.machineScale }
         width: 1440
         height: 84
+        scale: hud.machineScale
 
         Well {
             objectName: "m_slotsMessageBox"

@@ -102,9 +102,18 @@ bool SlotsGameController::ShowsInstantWins()
 
 void SlotsGameController::Update()
 {
-    // The machine is laid out with the HUD, so it keeps the HUD's scale on a screen that is taller than 4:3.
-    if (const double size = engine::Camera::ScreenSize().y / 2; size != engine::Camera::Size())
+    // The machine is laid out with the HUD, so it keeps the HUD's scale on a screen that is taller than 4:3. A
+    // tournament's panels may need it smaller.
+    const TournamentHUD* tournament = SlotsHUD::Exist() ? SlotsHUD::Exist()->ShownTournament() : nullptr;
+    const double scale = tournament ? tournament->MachineScale() : 1;
+    if (const double size = engine::Camera::ScreenSize().y / 2 / scale; size != engine::Camera::Size())
         engine::Camera::SetSize(size);
+    // The backgrounds make up for it, and what stands over the frame's edges follows them.
+    for (const engine::Behaviour* screen : std::initializer_list<const engine::Behaviour*>{
+             this, SlotsHUD::Exist(), SlotsMessageOverlay::Exist(), CumulativeOverlay::Exist()}) {
+        if (screen)
+            screen->Root().Set("machineScale", scale);
+    }
     const bool turning =
         std::ranges::any_of(m_spinWheels, [](const SlotsWheelSpin* reel) { return !reel->DoneSpinning(); });
     if (turning != m_reelsRepaint.IsActiveSelf())

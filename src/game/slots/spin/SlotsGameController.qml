@@ -8,6 +8,9 @@ Item {
 
     // How far the reels stand above the middle of the screen, in world units: between the top bar and the controls.
     readonly property real lift: 0.2
+    // How far the camera shrinks the machine, as in a tournament on a narrow screen. The backgrounds still cover the
+    // screen.
+    property real machineScale: 1
 
     // What is as large as the reel window and lies on it.
     component OnReels: Item {
@@ -28,7 +31,7 @@ Item {
 
         FlatPicture { objectName: "m_symbolCache"; width: 320; height: 300; visible: false }
     }
-    FlatPicture { objectName: "m_backdrop"; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+    FlatPicture { objectName: "m_backdrop"; anchors.fill: parent; scale: 1 / machine.machineScale; fillMode: Image.PreserveAspectCrop }
     OnReels {
         FlatPicture {
             objectName: "m_host"
@@ -86,5 +89,5 @@ Item {
         }
         Item { objectName: "m_cumulativePool"; anchors.fill: parent }
     }
-    FlatPicture { objectName: "m_minigameBG"; anchors.fill: parent; fillMode: Image.PreserveAspectCrop; visible: false }
+    FlatPicture { objectName: "m_minigameBG"; anchors.fill: parent; scale: 1 / machine.machineScale; fillMode: Image.PreserveAspectCrop; visible: false }
 }
