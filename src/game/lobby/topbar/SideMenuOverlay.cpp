@@ -6,10 +6,22 @@
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/lobby/LobbySupport.h"
 #include "game/lobby/settings/SettingsOverlay.h"
+#include "game/lobby/topbar/TopBarHUD.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/social/avatars/AvatarOverlay.h"
 
 namespace game {
+
+namespace {
+
+/// The menu opens over the main lobby, but a lobby that a link or a tap has begun to open would open over the next
+/// player's game.
+void LeaveForAnotherPlayer()
+{
+    TopBarHUD::Instance()->ReturnToMainLobby(true);
+}
+
+} // namespace
 
 void SideMenuOverlay::Awake()
 {
@@ -86,16 +98,19 @@ void SideMenuOverlay::OnClickSettings()
 
 void SideMenuOverlay::OnClickLogout()
 {
-    if (FacebookMngr::IsLoggedIn())
+    if (FacebookMngr::IsLoggedIn()) {
+        LeaveForAnotherPlayer();
         CasinoServer::Instance()->Logout("Facebook");
-    else
+    } else {
         FacebookLoginOverlay::Instance()->Open();
+    }
     Close();
 }
 
 void SideMenuOverlay::LogInWithFB()
 {
     LoadingOverlay::Instance()->Play(true, GameMode::Standby);
+    LeaveForAnotherPlayer();
     CasinoServer::Instance()->Login("Facebook");
     Close();
 }
