@@ -97,6 +97,20 @@ TEST_F(DesignHome, ASubmittedRoomEarnsItsCommentPiecesAndCoins)
     ExpectBalancesMatchSandbox();
 }
 
+TEST_F(DesignHome, TheLoungesCaptionFollowsTheScreensShapeAsTheWindowIsResized)
+{
+    const auto captioned = [] { return !drive::Inspector::Find("DesignHomeOverlay/m_iPadFooter").empty(); };
+    Play("size 1280 720");
+    TopBarHUD::Instance()->OnClickDesignHome();
+    // Resized while the room is still opening.
+    Play("wait 0.2\nsize 1024 768\nuntil DesignHomeOverlay\nsettle");
+    EXPECT_TRUE(captioned());
+    Play("size 1280 720\nwait 1");
+    EXPECT_FALSE(captioned());
+    Play("size 1024 768\nwait 1");
+    EXPECT_TRUE(captioned());
+}
+
 TEST_F(DesignHome, ARoomOfPiecesNotOwnedIsRefusedAndRolledBack)
 {
     Enter();

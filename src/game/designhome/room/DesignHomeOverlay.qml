@@ -94,7 +94,7 @@ Overlay {
         Footer {
             objectName: "m_loungeFooter"
 
-            Label { objectName: "m_iPadFooter"; anchors.bottom: parent.top; width: parent.width; text: "Welcome home!"; size: Fonts.small; color: Colors.textSoft }
+            Label { objectName: "m_iPadFooter"; anchors.bottom: parent.top; width: parent.width; visible: layout.captioned; text: "Welcome home!"; size: Fonts.small; color: Colors.textSoft }
             Row {
                 anchors { right: decorate.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
                 spacing: 16

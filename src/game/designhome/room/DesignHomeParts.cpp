@@ -1,7 +1,6 @@
 #include "game/designhome/room/DesignHomeParts.h"
 
 #include "engine/core/Strings.h"
-#include "engine/scene/Scene.h"
 #include "game/designhome/furniture/DesignHomeManager.h"
 #include "game/designhome/room/DesignHomeOverlay.h"
 #include "game/framework/audio/AudioManager.h"
@@ -116,12 +115,6 @@ void DesignHomeHistoryItem::SetFurniture(FurnitureClass furnitureClass, Furnitur
 void DesignHomeHistoryItem::SetFurnitureActive(FurnitureClass furnitureClass, bool shown) const
 {
     m_furnitures.at(furnitureClass)->SetActive(shown);
-}
-
-void DesignHomeLoungeFooter::Open() const
-{
-    SetActive(true);
-    m_iPadFooter.SetActive(engine::Camera::Aspect() <= 1.6);
 }
 
 void DesignHomeDecorateFooter::Open()

@@ -73,13 +73,11 @@ private:
     Room m_settingUsed;
 };
 
+/// The lounge's footer. Its caption shows by the screen's shape, which the template follows.
 class DesignHomeLoungeFooter final : public engine::Behaviour {
 public:
-    void Open() const;
+    void Open() const { SetActive(true); }
     void Close() const { SetActive(false); }
-
-private:
-    engine::Node m_iPadFooter = Child("m_iPadFooter");
 };
 
 class DesignHomeDecorateFooter final : public engine::Behaviour {
