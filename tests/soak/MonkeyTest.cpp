@@ -18,16 +18,19 @@ TEST_P(Monkey, FindsNoCrashAndNoDeadEnd)
 
     Launch({.player = isVeteran ? Player::Veteran : Player::New, .seed = static_cast<std::uint64_t>(seed)});
     std::set<std::string> seen;
-    ASSERT_NO_THROW(seen = Game().Monkey(inputs)) << drive::Inspector::Describe();
-    if (IsSoak() && isVeteran) {
-        std::set<std::string> areas{
-            "SlotsHUD",     "ShopOverlay",       "TournamentLobby",   "SweepstakesLobbyCarousel", "LeaderboardsOverlay",
-            "InboxOverlay", "DesignHomeOverlay", "CollectionOverlay", "SettingsOverlay",          "NewsFeedOverlay"};
-        // A run that signs out goes on as a new guest, for whom the home is still locked.
-        if (PlayerDataManager::Instance()->Level() < TopBarHUD::DESIGN_HOME_LEVEL)
-            areas.erase("DesignHomeOverlay");
-        EXPECT_THAT(seen, testing::IsSupersetOf(areas));
-    }
+    // A run that signs out goes on as a new guest, for whom the home is locked, and may sign in as the veteran again.
+    // It owes the home only if it pressed the home's button while the home was open to it.
+    bool pressedTheButtonOfAnOpenHome = false;
+    ASSERT_NO_THROW(seen = Game().Monkey(inputs, [&](const drive::Driver::MonkeyInput& input) {
+        pressedTheButtonOfAnOpenHome |= input.pressesIt && input.target == "MainMenuOverlay/designHomeButton" &&
+                                        PlayerDataManager::Instance()->Level() >= TopBarHUD::DESIGN_HOME_LEVEL;
+    })) << drive::Inspector::Describe();
+    if (pressedTheButtonOfAnOpenHome)
+        EXPECT_THAT(seen, testing::Contains("DesignHomeOverlay")) << "The home's button was pressed in vain";
+    if (IsSoak() && isVeteran)
+        EXPECT_THAT(seen, testing::IsSupersetOf({"SlotsHUD", "ShopOverlay", "TournamentLobby",
+                                                 "SweepstakesLobbyCarousel", "LeaderboardsOverlay", "InboxOverlay",
+                                                 "CollectionOverlay", "SettingsOverlay", "NewsFeedOverlay"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, Monkey, testing::Range(1, IsSoak() ? 41 : 5), testing::PrintToStringParamName());

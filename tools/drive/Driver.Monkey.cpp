@@ -23,7 +23,7 @@ std::vector<Inspector::Control> AllUsableControls()
 
 } // namespace
 
-std::set<std::string> Driver::Monkey(int inputs)
+std::set<std::string> Driver::Monkey(int inputs, const std::function<void(const MonkeyInput&)>& beforeInput)
 {
     constexpr std::array SIZES{std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720)};
     std::mt19937_64 random(m_seed++);
@@ -54,7 +54,10 @@ std::set<std::string> Driver::Monkey(int inputs)
         const engine::Vec2 screen = engine::Camera::ScreenPixels();
         const engine::Vec2 point = Inspector::TouchPoint(chosen.node).value_or(screen * 0.5);
 
-        if (const auto roll = below(100); roll < 66) {
+        const auto roll = below(100);
+        if (beforeInput)
+            beforeInput({.target = chosen.target, .pressesIt = roll < 78});
+        if (roll < 66) {
             Touch(point, {}, {});
         } else if (roll < 74) {
             Touch(point, {}, {});

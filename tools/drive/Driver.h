@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -82,8 +83,16 @@ public:
     bool AnswerPopup();
     void Expect(std::string_view target, std::optional<std::string_view> text);
     void Shot(const std::filesystem::path& file);
-    /// Random inputs. Fails when none can move the game on. Gives the screens that it has seen.
-    std::set<std::string> Monkey(int inputs);
+    /// One of the monkey's inputs, as it is about to be made.
+    struct MonkeyInput {
+        /// The control that it chose.
+        std::string_view target;
+        /// Whether it taps, double taps or holds the control, rather than dragging from it or making another move.
+        bool pressesIt;
+    };
+    /// Random inputs. Fails when none can move the game on. Gives the screens that it has seen. `beforeInput`, if
+    /// any, sees each input before it is made, for a caller that follows the game along the way.
+    std::set<std::string> Monkey(int inputs, const std::function<void(const MonkeyInput&)>& beforeInput = {});
 
 private:
     void PlayLine(const std::vector<std::string>& words, std::string_view rest);
