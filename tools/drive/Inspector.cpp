@@ -168,6 +168,15 @@ std::optional<engine::Vec2> Inspector::TouchPoint(const Node& node)
     return std::nullopt;
 }
 
+Inspector::Bounds Inspector::DrawnBounds(const Node& node)
+{
+    QQuickItem* item = NodeState::ItemOf(node);
+    if (!item)
+        return {};
+    const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return {.left = drawn.left(), .top = drawn.top(), .right = drawn.right(), .bottom = drawn.bottom()};
+}
+
 void Inspector::ScrollTo(const Node& node)
 {
     QQuickItem* item = NodeState::ItemOf(node);

@@ -14,6 +14,11 @@ bool IsOpen(std::string_view screen);
 std::vector<engine::Node> Find(std::string_view target);
 /// A point of the window at which a finger reaches the node; nothing when it is hidden, covered or disabled.
 std::optional<engine::Vec2> TouchPoint(const engine::Node& node);
+/// Where a node is drawn, in pixels of the window, with its own scale and its ancestors'.
+struct Bounds {
+    double left, top, right, bottom;
+};
+Bounds DrawnBounds(const engine::Node& node);
 /// Scrolls the lists that hold the node until it is in their view.
 void ScrollTo(const engine::Node& node);
 /// The texts that show in the node, its own first.

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* NO_WIN = "AKQ JTL AKQ JTL AKQ";
 constexpr const char* A_WIN = "AKQ AJL AJT JTL JTL";
+/// Three bonus symbols, for the pick game.
+constexpr const char* BONUS_GAME = "B7S LBA QJT D7S LPB";
 /// The row of the Daily Showdown: 60,000 coins or three adverts, for a stack of 100,000.
 const std::string JOIN = "tap TournamentLobby/joinButton[3]\n";
 constexpr std::uint64_t FEE = 60'000;
@@ -215,6 +217,22 @@ TEST_P(TournamentPanels, StandReadableBesideTheReelsAndTheirLineMarkers)
               std::min(frameLeft, Across("SlotsGameController/m_lineButtons[0]", world).first));
     EXPECT_GE(Across("SlotsHUD/rightPanel", right).first,
               std::max(frameRight, Across("SlotsGameController/m_lineButtons[1]", world).second));
+}
+
+TEST_P(TournamentPanels, LeaveThePickGameOverTheReelsBetweenThem)
+{
+    Launch({.player = Player::Veteran, .width = GetParam().width, .height = GetParam().height});
+    Play("settle\ntap MainMenuOverlay/tournamentButton\nsettle\n" + JOIN +
+         "tap TournamentLobby/m_btnPay\ngone TournamentLobby\nsettle\ntap SlotsHUD/infoBtn\nwait 1");
+    const auto drawn = [](std::string_view target) {
+        return drive::Inspector::DrawnBounds(drive::Inspector::Find(target).at(0));
+    };
+    const double leftPanelsEdge = drawn("SlotsHUD/leftPanel").right;
+    const double rightPanelsEdge = drawn("SlotsHUD/rightPanel").left;
+    Sandbox().Run([](sandbox::World& world) { sandbox::slots::ForceSpin(world, BONUS_GAME); });
+    Play("tap SlotsHUD/m_spinButton\nuntil MinigameGameOverlay/m_minigameItems\nwait 1");
+    EXPECT_GE(drawn("MinigameGameOverlay/m_panel").left, leftPanelsEdge);
+    EXPECT_LE(drawn("MinigameGameOverlay/m_panel").right, rightPanelsEdge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TournamentPanels,

@@ -5,58 +5,67 @@ import Kit
 Overlay {
     id: game
 
+    // How far the machine is shrunk, as in a tournament on a narrow screen; the game keeps to its reels.
+    property real machineScale: 1
+
     z: Layers.hud + 1
 
-    Panel {
-        anchors { centerIn: parent; verticalCenterOffset: 10 }
-        width: 1860
-        height: 950
+    Item {
+        anchors.fill: parent
+        scale: game.machineScale
 
-        PopIn on scale { running: game.visible }
+        Panel {
+            objectName: "m_panel"
+            anchors { centerIn: parent; verticalCenterOffset: 10 }
+            width: 1860
+            height: 950
 
-        Ribbon { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } height: 150; text: "BONUS GAME" }
-        Label { objectName: "m_secondSubtitleText"; x: 60; y: 96; width: parent.width - 120; height: 90; size: 64 }
-        Grid {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
-            columns: 5
-            spacing: 24
+            PopIn on scale { running: game.visible }
 
-            Repeater {
-                model: 10
+            Ribbon { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } height: 150; text: "BONUS GAME" }
+            Label { objectName: "m_secondSubtitleText"; x: 60; y: 96; width: parent.width - 120; height: 90; size: 64 }
+            Grid {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
+                columns: 5
+                spacing: 24
 
-                TapArea {
-                    id: tile
+                Repeater {
+                    model: 10
 
-                    required property int index
-                    readonly property bool picked: value.text !== ""
+                    TapArea {
+                        id: tile
 
-                    objectName: "m_minigameItems"
-                    width: 326
-                    height: 334
+                        required property int index
+                        readonly property bool picked: value.text !== ""
 
-                    Card { anchors.fill: parent; tint: tile.picked ? Colors.pink : Colors.violet; highlighted: tile.picked }
-                    FlatPicture {
-                        objectName: "m_image"
-                        anchors { fill: parent; margins: 24 }
-                        visible: tile.interactable
+                        objectName: "m_minigameItems"
+                        width: 326
+                        height: 334
 
-                        Sparkles { count: 1 + tile.index % 3 }
-                    }
-                    Item {
-                        anchors.fill: parent
-                        visible: tile.picked
+                        Card { anchors.fill: parent; tint: tile.picked ? Colors.pink : Colors.violet; highlighted: tile.picked }
+                        FlatPicture {
+                            objectName: "m_image"
+                            anchors { fill: parent; margins: 24 }
+                            visible: tile.interactable
 
-                        PopIn on scale { from: 0; running: tile.picked }
-
-                        Rays { width: 420 }
-                        Row {
-                            anchors { centerIn: parent; verticalCenterOffset: -10 }
-
-                            Title { id: value; objectName: "m_selectedText"; size: 200; color: Colors.goldLight; fontSizeMode: Text.FixedSize }
-                            Title { anchors.baseline: value.baseline; text: "x"; size: 130 }
+                            Sparkles { count: 1 + tile.index % 3 }
                         }
+                        Item {
+                            anchors.fill: parent
+                            visible: tile.picked
+
+                            PopIn on scale { from: 0; running: tile.picked }
+
+                            Rays { width: 420 }
+                            Row {
+                                anchors { centerIn: parent; verticalCenterOffset: -10 }
+
+                                Title { id: value; objectName: "m_selectedText"; size: 200; color: Colors.goldLight; fontSizeMode: Text.FixedSize }
+                                Title { anchors.baseline: value.baseline; text: "x"; size: 130 }
+                            }
+                        }
+                        Title { objectName: "m_notSelectedText"; anchors.fill: parent; size: Fonts.huge; color: Colors.textFaint }
                     }
-                    Title { objectName: "m_notSelectedText"; anchors.fill: parent; size: Fonts.huge; color: Colors.textFaint }
                 }
             }
         }

@@ -109,8 +109,9 @@ void SlotsGameController::Update()
     if (const double size = engine::Camera::ScreenSize().y / 2 / scale; size != engine::Camera::Size())
         engine::Camera::SetSize(size);
     // The backgrounds make up for it, and what stands over the frame's edges follows them.
-    for (const engine::Behaviour* screen : std::initializer_list<const engine::Behaviour*>{
-             this, SlotsHUD::Exist(), SlotsMessageOverlay::Exist(), CumulativeOverlay::Exist()}) {
+    for (const engine::Behaviour* screen :
+         std::initializer_list<const engine::Behaviour*>{this, SlotsHUD::Exist(), SlotsMessageOverlay::Exist(),
+                                                         CumulativeOverlay::Exist(), MinigameGameOverlay::Exist()}) {
         if (screen)
             screen->Root().Set("machineScale", scale);
     }
