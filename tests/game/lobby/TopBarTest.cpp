@@ -88,6 +88,24 @@ TEST_F(TopBar, BoostersTickInTheirLastDayAndThenGo)
     EXPECT_FALSE(Shows("TopBarHUD/m_diamondBooster"));
 }
 
+TEST_F(TopBar, TheBriefcasesBadgeNamesTheNextMysteryGiftAsThePlayerLevelsUp)
+{
+    LaunchToLobby();
+    EXPECT_EQ(TextOf("TopBarHUD/m_giftLevelText"), "35");
+    Play("tap MainMenuOverlay/slotsButton\ntap ThemesOverlay/ZadarezIdevu\ntap MachineSelectionOverlay/m_catbutton[0]\n"
+         "settle");
+    for (const int level : {31, 35}) {
+        EditAccount([level](sandbox::World&, sandbox::Player& player) {
+            player.level = level - 1;
+            player.expNextLevel = player.exp + 1;
+        });
+        Play("tap SlotsHUD/m_spinButton\nsettle");
+        ASSERT_EQ(PlayerDataManager::Instance()->Level(), level);
+    }
+    Play("back\nsettle");
+    EXPECT_EQ(TextOf("TopBarHUD/m_giftLevelText"), "40");
+}
+
 TEST_F(TopBar, AFlyInSendsAtMostTenSpritesToTheCounterAndThenCallsBack)
 {
     LaunchToLobby();

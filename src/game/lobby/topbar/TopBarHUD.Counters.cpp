@@ -63,6 +63,8 @@ void TopBarHUD::UpdateDiamonds()
 void TopBarHUD::UpdateExperience()
 {
     m_levelText.SetText(std::to_string(PlayerDataManager::Instance()->Level()));
+    // A level-up moves the next mystery gift on as well.
+    UpdateGiftLevel();
     m_experienceMove.Stop();
     m_experienceMove = StartRoutine(MoveExperienceBar());
 }
