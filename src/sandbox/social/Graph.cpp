@@ -190,6 +190,11 @@ public:
 
     Json Announcements()
     {
+        // A feed keeps its posts' dates: they count back from the first time that this world served them.
+        Json& published = m_call.Document("announcements", "published");
+        if (published.is_null())
+            published = UnixSeconds(m_call.Now());
+        const auto publishedAt = published.get<std::int64_t>();
         Json posts = Json::array();
         for (const Announcement& post : m_call.Content<std::vector<Announcement>>("lobby/announcements.json")) {
             posts.push_back(
@@ -197,7 +202,7 @@ public:
                  {"text", post.text},
                  {"button", post.button},
                  {"author", Describe(m_call, User{"game", "Stellon Slots", "social/game.png"})},
-                 {"createdAt", UnixSeconds(m_call.Now() - std::chrono::hours(post.hoursOld))},
+                 {"createdAt", publishedAt - std::int64_t{post.hoursOld} * 3600},
                  {"imageUrls", post.url.empty() ? Json::array() : Json::array({m_call.PictureUrl(post.url)})}});
         }
         return Text("topic") == "global" ? posts : Json::array();

@@ -47,6 +47,17 @@ TEST_F(News, OldPostsAreLeftOutAndMarkupIsPlainText)
     EXPECT_FALSE(Shows("\"old\""));
 }
 
+TEST_F(News, APostKeepsItsDateFromOneDayToTheNext)
+{
+    LaunchToLobby();
+    Play("tap TopBarHUD/p_newsBtn\nsettle");
+    const std::string sent = TextOf("NewsFeedOverlay/m_sent[0]");
+    Play("tap NewsFeedOverlay/m_btnClose\nsettle");
+    Game().App().Engine().SkipCalendar(26h);
+    Play("tap TopBarHUD/p_newsBtn\nsettle");
+    EXPECT_EQ(TextOf("NewsFeedOverlay/m_sent[0]"), sent);
+}
+
 TEST_F(Settings, SwitchesTheMachinesMusicRenamesAndSignsOutFromInsideAMachine)
 {
     LaunchToLobby();
