@@ -75,6 +75,17 @@ TEST_F(Settings, SwitchesTheMachinesMusicRenamesAndSignsOutFromInsideAMachine)
     // The limit falls in the middle of the seventh face: it is left out, not kept as half a character.
     Play("tap SettingsOverlay/editNameButton\ntype A😀😀😀😀😀😀😀😀\ntap SettingsOverlay/editNameButton");
     EXPECT_EQ(engine::Preferences::GetString("ChangedName"), "A😀😀😀😀😀😀");
+    for (const char* blank : {"   ", "\u3000\u00A0 "}) {
+        Play("tap SettingsOverlay/editNameButton");
+        Game().Type(blank);
+        Play("tap SettingsOverlay/editNameButton");
+        EXPECT_EQ(TextOf("SettingsOverlay/playerName"), "A😀😀😀😀😀😀") << "a name of spaces alone is no name";
+    }
+    Play("tap SettingsOverlay/editNameButton");
+    Game().Type("  Zed Q  ");
+    Play("tap SettingsOverlay/editNameButton");
+    EXPECT_EQ(TextOf("SettingsOverlay/playerName"), "Zed Q");
+    EXPECT_EQ(engine::Preferences::GetString("ChangedName"), "Zed Q");
 
     Play("tap \"Sign Out of Facebook\"\nsettle");
     EXPECT_TRUE(CasinoServer::IsGuest());

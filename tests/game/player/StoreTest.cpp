@@ -204,6 +204,24 @@ TEST_F(StoreTest, AGoldPassKeepsPaidBoosterTimeAndOutlastsARestart)
     ExpectBalancesMatchSandbox();
 }
 
+TEST_F(StoreTest, APassBoughtThroughALinkStartsAsOneBoughtInTheVipTab)
+{
+    LaunchToLobby();
+    Game().Link("purchase", PlayerVipManager::ProductOf(VIPType::SILVER));
+    Play("tap PurchaseSheet/buy\nuntil PromptVIPOverlay\nwait 1\nexpect \"DAY 1\"\nsettle");
+    EXPECT_EQ(PlayerVipManager::Instance()->vipType, VIPType::SILVER);
+    EXPECT_GT(PlayerVipManager::Instance()->vipTime(), 6 * 24h);
+    ExpectBoostersMatchSandbox();
+    ExpectBalancesMatchSandbox();
+    OpenStore("vip");
+    EXPECT_EQ(TextOf("ShopOverlay/vipTitle"), "VIP SILVER");
+
+    Game().Link("purchase", PlayerVipManager::ProductOf(VIPType::GOLD));
+    Play("until PurchaseSheet\nback\nuntil PromptOverlay\nexpect \"Purchase Failed.\"\nsettle");
+    EXPECT_EQ(PlayerVipManager::Instance()->vipType, VIPType::SILVER) << "a cancelled pass changes nothing";
+    ExpectBalancesMatchSandbox();
+}
+
 TEST_F(StoreTest, BriefcasesCheckLevelAndBalanceAndGrantWhatTheServerPicked)
 {
     LaunchToLobby();

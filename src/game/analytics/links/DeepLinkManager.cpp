@@ -19,6 +19,7 @@
 #include "game/lobby/tutorial/TutorialOverlay.h"
 #include "game/player/store/IAPManager.h"
 #include "game/player/store/ShopOverlay.h"
+#include "game/player/vip/VIPShop.h"
 #include "game/social/avatars/AvatarOverlay.h"
 #include "game/social/hub/InboxOverlay.h"
 #include "services/AppLinks.h"
@@ -70,6 +71,14 @@ void OpenMachine(const std::string& argument)
         MachineSelectionOverlay::Instance()->Open(static_cast<int>(*chapter));
 }
 
+/// A pass lives on the device, so one bought through a link has to be started as the VIP tab starts it.
+void Purchase(const std::string& product)
+{
+    if (const std::optional<VIPType> tier = PlayerVipManager::TierOfProduct(product))
+        return VIPShop::BuyPass(*tier);
+    IAPManager::Instance()->Purchase(product);
+}
+
 void ClaimPromo(const std::string& code)
 {
     using PromoCodes::Source;
@@ -101,7 +110,7 @@ const std::map<std::string, Effect>& ActionTable()
         {"googlelogin", LogIn("Google")},
         {"applelogin", LogIn("Apple")},
         {"setlanguage", engine::Localization::SetCurrentLanguage},
-        {"purchase", [](const std::string& product) { IAPManager::Instance()->Purchase(product); }},
+        {"purchase", Purchase},
         {"claimpromo", ClaimPromo},
         {"iosappstore",
          [](const std::string&) {

@@ -180,7 +180,8 @@ void SettingsOverlay::DoneEditName() const
 {
     m_inputField.SetActive(false);
     playerName.SetActive(true);
-    const std::string name = m_inputField.GetText();
+    // Spaces around a name would only push it off its centre, and a name of spaces alone would leave no name.
+    const std::string name = engine::Strings::Trim(m_inputField.GetText());
     if (name.empty() || name == playerName.GetText())
         return;
     PlayerDataManager::Instance()->SetPlayerName(name);

@@ -15,29 +15,6 @@ std::string PriceOf(VIPType type)
     return IAPManager::Instance()->GetPriceFromId(PlayerVipManager::ProductOf(type));
 }
 
-/// The manager listens for the outcome, so that a pass is not lost when the store closes before it is known.
-void BuyPass(VIPType type)
-{
-    PlayerVipManager* pass = PlayerVipManager::Instance();
-    const auto unsubscribe = [pass] {
-        IAPManager::OnPurchaseSucceed.Unsubscribe(pass);
-        IAPManager::OnPurchaseBad.Unsubscribe(pass);
-    };
-    unsubscribe();
-    IAPManager::OnPurchaseSucceed.Subscribe(pass, [=] {
-        unsubscribe();
-        pass->ActivateVIP(type, PlayerVipManager::PASS_DAYS);
-        if (VIPShop::instance)
-            VIPShop::instance->OnToggleVIP();
-    });
-    IAPManager::OnPurchaseBad.Subscribe(pass, [=] {
-        engine::Preferences::SetInt("VipMultiplier", 1);
-        unsubscribe();
-        PromptOverlay::Instance()->Open("Error!", "Purchase Failed.");
-    });
-    IAPManager::Instance()->Purchase(PlayerVipManager::ProductOf(type));
-}
-
 } // namespace
 
 void VIPActivePage::ActivateVIP() const
@@ -80,6 +57,28 @@ VIPShop::VIPShop(const engine::Node& window) : infoWindow(window), vipInfoPopUp(
         vipPrice.at(tier).OnClick(this, [this, tier] { OnClickBuyVIP(tier); });
         infoButtons.at(tier).OnClick(this, [this, tier] { OnClickVIPInfo(tier); });
     }
+}
+
+void VIPShop::BuyPass(VIPType type)
+{
+    PlayerVipManager* pass = PlayerVipManager::Instance();
+    const auto unsubscribe = [pass] {
+        IAPManager::OnPurchaseSucceed.Unsubscribe(pass);
+        IAPManager::OnPurchaseBad.Unsubscribe(pass);
+    };
+    unsubscribe();
+    IAPManager::OnPurchaseSucceed.Subscribe(pass, [=] {
+        unsubscribe();
+        pass->ActivateVIP(type, PlayerVipManager::PASS_DAYS);
+        if (VIPShop::instance)
+            VIPShop::instance->OnToggleVIP();
+    });
+    IAPManager::OnPurchaseBad.Subscribe(pass, [=] {
+        engine::Preferences::SetInt("VipMultiplier", 1);
+        unsubscribe();
+        PromptOverlay::Instance()->Open("Error!", "Purchase Failed.");
+    });
+    IAPManager::Instance()->Purchase(PlayerVipManager::ProductOf(type));
 }
 
 void VIPShop::OnClickBuyVIP(int index)

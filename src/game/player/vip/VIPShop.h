@@ -40,6 +40,10 @@ public:
 
     explicit VIPShop(const engine::Node& window);
 
+    /// Buys a tier's pass and starts it once the purchase is granted, from the tab or from a link. The manager
+    /// listens for the outcome, so that a pass is not lost when the store closes before it is known.
+    static void BuyPass(VIPType type);
+
     void OnClickBuyVIP(int index);
     void OnClickBuyVIPInfo();
     void OnClickVIPInfo(int index);
