@@ -31,8 +31,11 @@ struct Rules {
     Weights collectionWeights;
     Weights itemWeights;
     std::vector<std::uint64_t> collectionPrizes;
+    /// For the photo of a room, once a room.
+    std::uint64_t shareReward = 0;
     JSON_FIELDS(classes, styleWeights, seasonalChance, seasonsByMonth, starterRoom, coinsPerPiece, coinsPerMatchSquared,
-                completeSetBonus, fullyPaidRoomsPerDay, collections, collectionWeights, itemWeights, collectionPrizes)
+                completeSetBonus, fullyPaidRoomsPerDay, collections, collectionWeights, itemWeights, collectionPrizes,
+                shareReward)
 };
 
 struct Style {
@@ -48,7 +51,9 @@ struct Home {
     Counts collectibles;
     std::int64_t lastRoomDay = 0;
     int roomsThatDay = 0;
-    JSON_FIELDS(furniture, history, collectibles, lastRoomDay, roomsThatDay)
+    /// The places in the history of the rooms whose photo has been paid for.
+    std::vector<int> sharedRooms;
+    JSON_FIELDS(furniture, history, collectibles, lastRoomDay, roomsThatDay, sharedRooms)
 };
 
 const Rules& RulesOf(World& world)
@@ -129,6 +134,22 @@ Json ClaimCollection(Call& call)
     call.Me().Save(SECTION, home);
     return {{"prizeData", {{"prizeType", "cur3"}, {"prizeValue", prize}}},
             {"playerCasinoData", {{"collectibles", AsText(home.collectibles)}}}};
+}
+
+/// The photo itself goes to the social network, which pays nothing: the game asks for its coins here.
+Json PayForShare(Call& call)
+{
+    Home home = call.Me().Load<Home>(SECTION);
+    const int room = call.Number<int>("room");
+    if (room < 0 || room >= std::ssize(home.history))
+        throw Malformed("There is no such room");
+    if (std::ranges::find(home.sharedRooms, room) != home.sharedRooms.end())
+        throw Refusal("ROOM_ALREADY_SHARED");
+    home.sharedRooms.push_back(room);
+    const std::uint64_t prize = RulesOf(call).shareReward;
+    call.Me().coins += prize;
+    call.Me().Save(SECTION, home);
+    return {{"prizeData", {{"prizeType", "cur3"}, {"prizeValue", prize}}}};
 }
 
 /// A complete Modern set, two rooms, the Cards to claim, and plenty of odds and ends.
@@ -219,6 +240,7 @@ void AddDesignHomeRoutes(Routes& routes)
     });
     routes.Get("player/{player}?category=collections", Collections);
     routes.Post("collectibles/{player}/{collection}", ClaimCollection);
+    routes.Post("rewards/{player}/ROOM_SHARE/{room}", PayForShare);
 
     routes.OnVeteran(FurnishVeteran);
     routes.OnDownload([](World&, Player& player, Json& record) {

@@ -1,4 +1,5 @@
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "game/designhome/collections/CollectiblesManager.h"
 #include "game/designhome/room/DesignHomeOverlay.h"
 #include "game/framework/Profile.h"
@@ -141,8 +142,17 @@ TEST_F(DesignHome, EachRoomPaysForOneShareWhicheverRoadIsTaken)
             tap DesignHomeOverlay/DesignHomeHistoryItem[1]
             tap "SHARE"
             tap "Yes"
-            until "Success!")");
+            until "Success!"
+            settle)");
     EXPECT_EQ(Coins(), before + 100'000);
+    // The server pays for them, or the next spin would take them back.
+    ExpectBalancesMatchSandbox();
+
+    // As on another device, which does not know that the room has been shared.
+    engine::Preferences::SetInt("CurrentGalleryRoom0", 0);
+    Play("tap \"SHARE\"\ntap \"Yes\"\nuntil \"Already Shared!\"\nsettle");
+    EXPECT_EQ(Coins(), before + 100'000);
+    ExpectBalancesMatchSandbox();
     const auto photo =
         engine::Files::Read(engine::Files::DataFolder() / Journal("shares.jsonl").back().value("image", ""));
     const Vec2 size = engine::Sprite::Decode(photo.value_or("")).PixelSize();

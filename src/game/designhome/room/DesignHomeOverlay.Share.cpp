@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
+#include "game/backend/api/Api.h"
 #include "game/backend/login/GuestOverlay.h"
 #include "game/designhome/room/ShareRoomOverlay.h"
 #include "game/framework/dialogs/ConfirmationOverlay.h"
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/lobby/topbar/TopBarHUD.h"
 #include "game/player/data/PlayerDataManager.h"
+#include "game/slots/spin/SlotsGameController.h"
 #include "services/FacebookLogin.h"
 #include "services/FacebookPhotos.h"
 #include "services/Services.h"
@@ -19,7 +21,11 @@ namespace Preferences = engine::Preferences;
 namespace {
 
 constexpr auto CURRENT_GALLERY_ROOM = "CurrentGalleryRoom";
-constexpr std::uint64_t SHARE_REWARD = 50'000;
+
+struct ShareRewardResponseModel {
+    AWSResponseModels::BaseRewardsDataModel prizeData;
+    JSON_FIELDS(prizeData)
+};
 
 std::string SharedFlag(int room)
 {
@@ -29,6 +35,28 @@ std::string SharedFlag(int room)
 void LogScreenshot(std::string_view outcome)
 {
     engine::Log::Info(fmt::format("<color=orange> [SCREENSHOT] {}</color>", outcome));
+}
+
+/// The balance is the server's, so coins added here alone would be taken back by the next spin: the server pays them.
+void ClaimShareReward(int room)
+{
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    Api::PostBusy<ShareRewardResponseModel>(
+        fmt::format("rewards/{}/ROOM_SHARE/{}", Api::PlayerId(), room), "",
+        player->Guard([player, room](const Api::Reply<ShareRewardResponseModel>& reply) {
+            if (reply.ErrorCode() == "ROOM_ALREADY_SHARED") {
+                Preferences::SetInt(SharedFlag(room), 1);
+                return PromptOverlay::Instance()->Open("Already Shared!", "You have already shared this picture");
+            }
+            if (!reply)
+                return PromptOverlay::Instance()->Open("Error!", "An error occurred. Failed to upload screenshot");
+            const std::uint64_t prize = reply->prizeData.prizeValue;
+            PromptOverlay::Instance()->Open("Success!", "Room shared successfully! Here's 50,000 coins!");
+            player->AddCoins(prize);
+            if (SlotsGameController* machine = SlotsGameController::Instance())
+                machine->m_enforceCur3 += static_cast<std::int64_t>(prize);
+            Preferences::SetInt(SharedFlag(room), 1);
+        }));
 }
 
 } // namespace
@@ -97,9 +125,7 @@ void DesignHomeOverlay::HandleScreenshotResult(const services::GraphResult* resu
         LogScreenshot("Nothing was shared");
     } else if (Preferences::GetInt(SharedFlag(room)) == 0) {
         LogScreenshot("Shared");
-        PromptOverlay::Instance()->Open("Success!", "Room shared successfully! Here's 50,000 coins!");
-        PlayerDataManager::Instance()->AddCoins(SHARE_REWARD);
-        Preferences::SetInt(SharedFlag(room), 1);
+        ClaimShareReward(room);
     }
 }
 
