@@ -48,7 +48,10 @@ std::filesystem::path Application::DefaultDataFolder()
 Application::Application(const Options& options)
 {
     engine::Json keys = options.configFile ? ReadConfigurationFile(*options.configFile) : engine::Json::object();
-    m_runtime = std::make_unique<engine::Runtime>(options.runtime);
+    engine::Runtime::Options runtime = options.runtime;
+    // The faces of the interface kit.
+    runtime.colourEmojiFaces = {"Cherry Bomb", "League Spartan", "Leckerli One"};
+    m_runtime = std::make_unique<engine::Runtime>(runtime);
     if (engine::json::ValueOr<std::string>(keys, "apiGatewayEndpoint", "").empty()) {
         m_sandbox = StartSandbox(options.runtime.seed);
         engine::json::ReadInto(m_sandbox->ClientConfiguration(), services::Config());

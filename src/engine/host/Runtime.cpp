@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
@@ -97,6 +98,8 @@ Runtime::Runtime(const Options& options) : m_parts(std::make_unique<Parts>())
     ReturnLargeBlocksToTheSystem();
     m_parts->application = StartQt(options.headless);
     QThreadPool::globalInstance()->setMaxThreadCount(HEAPS);
+    for (const std::string& face : options.colourEmojiFaces)
+        QFont::insertSubstitution(ToQt(face), "Noto Color Emoji");
     // The system's fonts are listed while the template engine starts.
     QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     frame::UseDataFolder(options.dataFolder);

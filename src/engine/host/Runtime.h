@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
         /// Where the virtual calendar starts. The default is now.
         std::optional<UtcTime> calendar;
         std::optional<std::uint64_t> seed;
+        /// Faces that take the emoji that they lack, as in a player's name, from the colour emoji face. Left to
+        /// itself the system takes some of them from a face that draws them in outline.
+        std::vector<std::string> colourEmojiFaces;
     };
 
     static constexpr Seconds FRAME_TIME{1.0 / 60};

@@ -1,3 +1,4 @@
+#include "engine/host/Stage.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "game/backend/login/CasinoServer.h"
@@ -5,6 +6,8 @@
 #include "game/lobby/settings/RateOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "support/GameTest.h"
+
+#include <QImage>
 
 namespace game {
 namespace {
@@ -92,6 +95,24 @@ TEST_F(Settings, SwitchesTheMachinesMusicRenamesAndSignsOutFromInsideAMachine)
     EXPECT_FALSE(IsOpen("SlotsHUD"));
     Play("tap TopBarHUD/m_settingsButton\nexpect \"Sign in With Google\"");
     EXPECT_FALSE(Shows("SettingsOverlay/AppleLoginButton"));
+}
+
+TEST_F(Settings, ANamesEmojiAreDrawnInColour)
+{
+    LaunchToLobby();
+    // Faces that the fallback of the system draws in outline.
+    Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/editNameButton\ntype 😀❤\ntap "
+         "SettingsOverlay/editNameButton\n"
+         "wait 1");
+    const QImage frame = engine::Stage::Current().Render().copy();
+    const QRect name = PixelsOf(drive::Inspector::Find("SettingsOverlay/playerName").at(0));
+    int warm = 0;
+    for (int y = name.top(); y <= name.bottom(); ++y)
+        for (int x = name.left(); x <= name.right(); ++x) {
+            const QRgb pixel = frame.pixel(x, y);
+            warm += qRed(pixel) > 180 && qBlue(pixel) < 90;
+        }
+    EXPECT_GT(warm, 100) << "the yellow face and the red heart";
 }
 
 TEST_F(Settings, TheRatingPromptShowsOnce)
