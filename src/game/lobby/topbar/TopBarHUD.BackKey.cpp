@@ -103,6 +103,17 @@ bool CloseLobbyPanel()
     return false;
 }
 
+/// The machine's prizes and its paytable lie over the machine, whose own input waits for them.
+bool CloseMachinePanel()
+{
+    SlotsHUD* machine = SlotsHUD::Exist();
+    if (machine && machine->IsViewPrizesTabOpen()) {
+        machine->CloseViewPrizesTab();
+        return true;
+    }
+    return machine && HideIfShown(machine->Paytable());
+}
+
 void BackInDesignHome(DesignHomeOverlay& home)
 {
     const auto isPlaced = [](const auto& entry) { return entry.second->IsActive(); };
@@ -161,7 +172,7 @@ bool TopBarHUD::CloseFrontScreen() const
         || IfShows<AvatarOverlay>(BackInAvatars)
         || CloseLobbyPanel()
         || (ThemesOverlay::Exist() && HideIfShown(ThemesOverlay::Exist()->AddPanel()))
-        || (SlotsHUD::Exist() && HideIfShown(SlotsHUD::Exist()->Paytable()))
+        || CloseMachinePanel()
         || IfShows<DesignHomeOverlay>(BackInDesignHome)
         || CloseIfOpen<RateOverlay>();
     // clang-format on

@@ -318,6 +318,11 @@ void SlotsHUD::OnClickViewPrizes()
     EnableInput(false);
 }
 
+bool SlotsHUD::IsViewPrizesTabOpen() const
+{
+    return prizesTab && prizesTab->IsActive();
+}
+
 void SlotsHUD::CloseViewPrizesTab()
 {
     AudioManager::Instance()->PlayDefaultTapSound();

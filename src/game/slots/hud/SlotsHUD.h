@@ -89,6 +89,8 @@ public:
     static bool TakeSweepstakes(const engine::Json& reply);
     void OnClickViewPrizes();
     void CloseViewPrizesTab();
+    /// Whether the machine's prizes show, over the machine.
+    bool IsViewPrizesTabOpen() const;
 
     bool freeSpinActive = false;
     bool minigameActive = false;
