@@ -48,6 +48,15 @@ Item {
             flow: list.horizontal ? Grid.TopToBottom : Grid.LeftToRight
             spacing: 20
         }
+        // A mouse's wheel turns one way only, and a list that runs across would take nothing from it.
+        WheelHandler {
+            enabled: list.horizontal && view.interactive
+            orientation: Qt.Vertical
+            onWheel: event => {
+                view.cancelFlick();
+                view.contentX = Math.max(0, Math.min(list.range, view.contentX - event.angleDelta.y / 120 * list.width / 4));
+            }
+        }
     }
     Rectangle {
         x: list.width + 8

@@ -1,8 +1,11 @@
 #include "engine/host/Stage.h"
 #include "support/EngineTest.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QWheelEvent>
 
 namespace engine {
 namespace {
@@ -63,6 +66,52 @@ TEST_F(Kit, AListShowsItsSpinnerWhileItLoadsAndItsEmptyTextOnlyWhenNoRowShows)
         SCOPED_TRACE(testing::Message() << "loading " << each.loading << ", " << each.rows << " rows");
         EXPECT_EQ(Shows(*list, isSpinner), each.spinner);
         EXPECT_EQ(Shows(*list, isEmptyText), each.emptyText);
+    }
+}
+
+TEST_F(Kit, AMouseWheelScrollsAListThatRunsAcrossAsWellAsOneThatRunsDown)
+{
+    Stage& stage = Stage::Current();
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "across" : "down");
+        QQmlComponent component(stage.Component("qrc:/qml/Kit/Overlay.qml").engine());
+        component.setData(QStringLiteral(R"(import QtQuick
+            import Kit
+            ScrollList {
+                width: 800; height: 600; horizontal: %1
+                Repeater { model: 12; Item { width: 300; height: 300 } }
+            })")
+                              .arg(horizontal ? "true" : "false")
+                              .toUtf8(),
+                          {});
+        const std::unique_ptr<QQuickItem> list(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(list) << component.errorString().toStdString();
+        list->setParentItem(stage.Canvas());
+        Step();
+        const auto position = [&] { return list->property("position").toReal(); };
+        // As a wheel gives them: up and down only, a notch at a time.
+        qint64 timestamp = 0;
+        const auto turn = [&](int notches) {
+            for (int notch = 0; notch < std::abs(notches); ++notch) {
+                const QPointF point = list->mapToScene(QPointF(400, 300));
+                QWheelEvent wheel(point, point, {}, QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                wheel.setTimestamp(static_cast<quint64>(timestamp += 200));
+                QCoreApplication::sendEvent(&stage.Window(), &wheel);
+                Advance(0.2s);
+            }
+            Advance(1s);
+        };
+        turn(1);
+        const qreal afterOne = position();
+        EXPECT_GT(afterOne, 0);
+        EXPECT_LT(afterOne, 1);
+        turn(1);
+        EXPECT_GT(position(), afterOne);
+        turn(60);
+        EXPECT_NEAR(position(), 1, 0.001);
+        turn(-60);
+        EXPECT_NEAR(position(), 0, 0.001);
     }
 }
 
