@@ -41,10 +41,13 @@ struct Seat {
 
 struct Career {
     int advertsWatched = 0;
+    /// The tournament that the adverts were watched for: the last one whose details were asked. Empty in a career
+    /// kept from before it was recorded, whose adverts count for the next tournament asked about.
+    std::string advertsFor;
     /// The tournaments whose result is not in yet.
     std::vector<std::string> entered;
     std::vector<Json> results;
-    JSON_FIELDS(advertsWatched, entered, results)
+    JSON_FIELDS(advertsWatched, advertsFor, entered, results)
 };
 
 struct Standing {
@@ -110,7 +113,21 @@ public:
     }
     int AdvertsOwed(const Player& player) const
     {
-        return std::max(series.adverts - player.Load<Career>(SECTION).advertsWatched, 0);
+        const auto career = player.Load<Career>(SECTION);
+        const int watched = career.advertsFor.empty() || career.advertsFor == id ? career.advertsWatched : 0;
+        return std::max(series.adverts - watched, 0);
+    }
+
+    /// The adverts that the player watches next pay for this tournament; those watched for another are spent.
+    void AskedAbout(Player& player) const
+    {
+        auto career = player.Load<Career>(SECTION);
+        if (career.advertsFor == id)
+            return;
+        if (!career.advertsFor.empty())
+            career.advertsWatched = 0;
+        career.advertsFor = id;
+        player.Save(SECTION, career);
     }
 
     /// Gives the player a new stack, using up the adverts watched. A rebuy keeps the score.
@@ -223,6 +240,7 @@ Json Details(Call& call)
 {
     const Tournament tournament = Tournament::Named(call, call.Text("tournament"));
     tournament.RefuseWhenEnded();
+    tournament.AskedAbout(call.Me());
     return {{"tournamentId", tournament.id},
             {"buyInRequired", !tournament.CanPlay(call.Me()) && tournament.AdvertsOwed(call.Me()) > 0},
             {"buyInCost", tournament.Cost()}};

@@ -121,6 +121,28 @@ TEST_F(TournamentTest, AdvertsPayForTheWholeFeeOrTheirShareOfIt)
     EXPECT_EQ(Account().coins, wallet - 40'000);
 }
 
+TEST_F(TournamentTest, AdvertsWatchedForOneTournamentPayNoPartOfAnother)
+{
+    OpenLobby();
+    const std::uint64_t wallet = Account().coins;
+    // Two of the Daily Showdown's three adverts, and the rest of its fee declined.
+    const std::string watch = "tap AdvertSheet/done\ngone AdvertSheet\n";
+    Play(JOIN + "tap TournamentLobby/m_btnWatch\n" + watch + watch +
+         "tap AdvertSheet/close\nuntil PromptQuestionOverlay\ntap \"Cancel\"\nsettle");
+
+    // They are as many as the House Cup asks for, yet it still has its fee.
+    Play("tap TournamentLobby/joinButton[1]\nuntil TournamentLobby/costPopup");
+    EXPECT_EQ(TextOf("TournamentLobby/costText"), "Pay 20,000 coins,\nor watch 2 ads.");
+    Play("tap TournamentLobby/m_btnCloseCost\nsettle");
+
+    Play(JOIN + "until TournamentLobby/costPopup");
+    EXPECT_EQ(TextOf("TournamentLobby/costText"), "Pay 60,000 coins,\nor watch 3 ads.");
+    Enter();
+    EXPECT_EQ(Account().coins, wallet - FEE);
+    EXPECT_EQ(PlayerDataManager::Instance()->Coins(), wallet - FEE);
+    EXPECT_EQ(Requests("tournaments/buyin").size(), 1);
+}
+
 TEST_F(TournamentTest, EveryFailedEntryLeavesThePlayerInTheLobby)
 {
     OpenLobby();
