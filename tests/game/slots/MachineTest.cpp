@@ -431,6 +431,24 @@ TEST_F(Slots, AMysteryGiftLeftUnopenedComesWithTheNextLevelUp)
     SettleAndCompare();
     EXPECT_THAT(Account().mysteryGifts, testing::IsEmpty());
 
+    // The gift of level 5 comes at level 53 as the popup names it: gold, whose last prize is millions of coins.
+    EditAccount([](sandbox::World&, sandbox::Player& player) {
+        player.level = 52;
+        player.mysteryGifts = {5};
+        player.expNextLevel = player.exp + 1;
+    });
+    const std::uint64_t before = Account().coins;
+    Spin(LOSS);
+    Play(R"(tap LevelUpOverlay/m_collectBtn
+            tap MysteryGiftUnlockPopupOverlay/m_collectButton
+            until "GOLD BRIEFCASE"
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_closeButton)");
+    SettleAndCompare();
+    EXPECT_GT(Account().coins, before + 2'000'000);
+
     // With none left, the next level-up goes on to its booster.
     EditAccount([](sandbox::World&, sandbox::Player& player) { player.expNextLevel = player.exp + 1; });
     Spin(LOSS);
