@@ -66,9 +66,10 @@ Json OpenMysteryGift(Call& call)
     std::vector<int>& gifts = call.Me().mysteryGifts;
     if (gifts.empty())
         throw Refusal("NO_MYSTERY_GIFT");
-    const int level = gifts.back();
     gifts.pop_back();
 
+    // The metal of the player's level, which the game's popup names: a gift left unopened comes with a later level.
+    const int level = call.Me().level;
     const Json& levels = call.Content("maths/progress.json").at("mysteryGift");
     return Open(call, level >= levels.at("goldLevel")     ? "gold"
                       : level >= levels.at("silverLevel") ? "silver"

@@ -52,10 +52,10 @@ void LevelUp(World& world, Player& player, Json& data)
     data["levelUpRewards"] = {{"cur1", 0}, {"cur2", 0}, {"cur3", coins}, {"cur4", diamonds}};
     data["levelUpCoinsDoubleRV"] = true;
 
-    const bool bringsGift = level % rules.mysteryGiftEvery == 0;
-    if (bringsGift)
+    if (level % rules.mysteryGiftEvery == 0)
         player.mysteryGifts.push_back(level);
-    data["mysteryBoxData"] = {{"show", bringsGift}, {"config", rules.mysteryGift}};
+    // A gift whose popup the game closed over is still unopened: offer it again with this level-up.
+    data["mysteryBoxData"] = {{"show", !player.mysteryGifts.empty()}, {"config", rules.mysteryGift}};
     for (const auto& [booster, remainder] : rules.freeBoosters) {
         if (level % rules.boosterCycle == remainder) {
             player.ExtendBooster(booster, std::chrono::hours(rules.boosterHours), world.Now());

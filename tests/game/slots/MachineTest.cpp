@@ -5,6 +5,7 @@
 #include "game/framework/Profile.h"
 #include "game/framework/assets/UnpackedThemeStorage.h"
 #include "game/lobby/machines/MachineEntry.h"
+#include "game/player/briefcases/MysteryGiftUnlockPopupOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/slots/features/FeaturePools.h"
 #include "game/slots/reels/SlotsWheelSpin.h"
@@ -409,6 +410,51 @@ TEST_F(Slots, DoubledBigWinsAndLevelUpsSurviveTheSpinsBalance)
     Play("tap LevelUpOverlay/m_newAdButton\ntap AdvertSheet/done\ngone LevelUpOverlay/m_newAdButton");
     SettleAndCompare();
     EXPECT_EQ(Coins(), before - Hud().TotalBet() + 2 * LastSpin("lineWin") + 2 * 340'000);
+}
+
+// The game may close while the gift's popup shows: the gift is still the player's, and the next level-up brings it.
+TEST_F(Slots, AMysteryGiftLeftUnopenedComesWithTheNextLevelUp)
+{
+    LaunchToMachine();
+    EditAccount([](sandbox::World&, sandbox::Player& player) {
+        player.level = 32;
+        player.mysteryGifts = {30};
+        player.expNextLevel = player.exp + 1;
+    });
+    Spin(LOSS);
+    Play(R"(tap LevelUpOverlay/m_collectBtn
+            tap MysteryGiftUnlockPopupOverlay/m_collectButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_closeButton)");
+    SettleAndCompare();
+    EXPECT_THAT(Account().mysteryGifts, testing::IsEmpty());
+
+    // The gift of level 5 comes at level 53 as the popup names it: gold, whose last prize is millions of coins.
+    EditAccount([](sandbox::World&, sandbox::Player& player) {
+        player.level = 52;
+        player.mysteryGifts = {5};
+        player.expNextLevel = player.exp + 1;
+    });
+    const std::uint64_t before = Account().coins;
+    Spin(LOSS);
+    Play(R"(tap LevelUpOverlay/m_collectBtn
+            tap MysteryGiftUnlockPopupOverlay/m_collectButton
+            until "GOLD BRIEFCASE"
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_closeButton)");
+    SettleAndCompare();
+    EXPECT_GT(Account().coins, before + 2'000'000);
+
+    // With none left, the next level-up goes on to its booster.
+    EditAccount([](sandbox::World&, sandbox::Player& player) { player.expNextLevel = player.exp + 1; });
+    Spin(LOSS);
+    Play("tap LevelUpOverlay/m_collectBtn\nuntil SpecialOfferOverlay");
+    EXPECT_EQ(MysteryGiftUnlockPopupOverlay::Exist(), nullptr);
+    SettleAndCompare();
 }
 
 TEST_F(Slots, ALevelUpsFreeBoosterIsTheSandboxsTooAndDoublesTheExperienceOfSpins)
