@@ -1,25 +1,46 @@
 import QtQuick
 import Kit
 
-// The badges of the boosters that run, under the top bar's counters. The top bar makes them when one is first shown.
+// The badges of the boosters that run, under the top bar's counters, in the store's pictures and words. The
+// top bar makes them when one is first shown.
 Row {
     anchors.horizontalCenter: parent.horizontalCenter
     spacing: 14
 
     component BoosterBadge: Card {
+        property alias sprite: icon.sprite
         property alias text: kind.text
         property alias textName: countdown.objectName
 
-        width: 250
+        width: 330
         height: 52
         radius: 26
         visible: false
 
-        Label { id: kind; x: 14; width: 106; height: 52; size: 30; color: Colors.goldLight }
-        Label { id: countdown; x: 122; width: 116; height: 52; size: 32 }
+        Picture { id: icon; x: 2; y: 2; width: 48; height: 48 }
+        Label { id: kind; x: 54; width: 160; height: 52; size: 28; color: Colors.goldLight }
+        Label { id: countdown; x: 214; width: 106; height: 52; size: 32 }
     }
 
-    BoosterBadge { objectName: "m_expBooster"; text: "2x XP"; textName: "m_experienceText"; tint: Colors.pink }
-    BoosterBadge { objectName: "m_dropBooster"; text: "DROPS"; textName: "m_dropText"; tint: Qt.darker(Colors.green) }
-    BoosterBadge { objectName: "m_diamondBooster"; text: "GEMS"; textName: "m_diamondText"; tint: Colors.blue }
+    BoosterBadge {
+        objectName: "m_expBooster"
+        sprite: "store/booster_exp"
+        text: "EXP"
+        textName: "m_experienceText"
+        tint: Qt.darker(Colors.green)
+    }
+    BoosterBadge {
+        objectName: "m_dropBooster"
+        sprite: "store/booster_drop"
+        text: "DROPS"
+        textName: "m_dropText"
+        tint: Colors.pink
+    }
+    BoosterBadge {
+        objectName: "m_diamondBooster"
+        sprite: "store/booster_diamond"
+        text: "DIAMONDS"
+        textName: "m_diamondText"
+        tint: Colors.blue
+    }
 }
