@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <regex>
+
 namespace game {
 namespace {
 
@@ -59,6 +61,23 @@ TEST_F(News, APostKeepsItsDateFromOneDayToTheNext)
     Game().App().Engine().SkipCalendar(26h);
     Play("tap TopBarHUD/p_newsBtn\nsettle");
     EXPECT_EQ(TextOf("NewsFeedOverlay/m_sent[0]"), sent);
+}
+
+TEST_F(News, TheNewsTheInboxAndTheWinnersWriteTheirDatesAlike)
+{
+    LaunchToLobby();
+    // Month, day and hour without a leading zero, as in "6/7/2026 3:05 PM".
+    const std::regex dateAndTime(R"([1-9]\d?/[1-9]\d?/\d{4} [1-9]\d?:\d\d [AP]M)");
+    Play("tap TopBarHUD/p_newsBtn\nsettle");
+    EXPECT_TRUE(std::regex_match(TextOf("NewsFeedOverlay/m_sent[0]"), dateAndTime))
+        << TextOf("NewsFeedOverlay/m_sent[0]");
+    Play("tap NewsFeedOverlay/m_btnClose\ntap TopBarHUD/p_socialBtn\nsettle");
+    EXPECT_TRUE(std::regex_match(TextOf("InboxOverlay/m_sent[0]"), dateAndTime)) << TextOf("InboxOverlay/m_sent[0]");
+    Play("tap InboxOverlay/m_btnClose\ntap MainMenuOverlay/sweepsButton\ntap "
+         "SweepstakesLobbyCarousel/m_recentToggle\nsettle");
+    EXPECT_TRUE(
+        std::regex_match(TextOf("SweepstakesLobbyCarousel/dateText[0]"), std::regex(R"([1-9]\d?/[1-9]\d?/\d{4})")))
+        << TextOf("SweepstakesLobbyCarousel/dateText[0]");
 }
 
 TEST_F(Settings, SwitchesTheMachinesMusicRenamesAndSignsOutFromInsideAMachine)

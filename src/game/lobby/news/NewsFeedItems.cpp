@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "game/analytics/links/DeepLinkManager.h"
 #include "game/framework/dialogs/PromptOverlay.h"
+#include "game/framework/util/Dates.h"
 #include "game/framework/util/Extension.h"
 #include "game/lobby/LobbySupport.h"
 #include "game/lobby/news/NewsFeedOverlay.h"
@@ -15,22 +16,12 @@ namespace {
 
 constexpr std::chrono::days OLDEST_POST{30};
 
-/// As in "6/7/2026 3:05 PM".
-std::string ShortDateAndTime(engine::LocalTime time)
-{
-    const auto bare = [time](const char* pattern) {
-        const std::string text = engine::Time::Format(time, pattern);
-        return text.starts_with('0') ? text.substr(1) : text;
-    };
-    return bare("%m/") + bare("%d/%Y ") + bare("%I:%M %p");
-}
-
 } // namespace
 
 void NewsFeedItem::BindData(services::SocialActivity post)
 {
     m_from.SetText(m_from.GetText() + post.author.displayName);
-    m_sent.SetText(m_sent.GetText() + ShortDateAndTime(Extension::ToLocalTime(post.createdAt)));
+    m_sent.SetText(m_sent.GetText() + Dates::ShortDateAndTime(Extension::ToLocalTime(post.createdAt)));
     m_message.SetText(post.text);
     m_button.SetActive(post.button.has_value());
     if (post.button)

@@ -8,7 +8,7 @@ Overlay {
     property int variant
     property real progress
     readonly property var advert: [
-        { sprite: "store/case_gold", title: "Crack a briefcase!", line: "Furniture, collectibles and diamonds in every one" },
+        { sprite: "store/case_gold", title: "Crack a briefcase!", line: "Three prizes in every one: furniture, collectibles, coins or diamonds" },
         { sprite: "store/pack5", title: "Go for the big win!", line: "Twenty-two machines, each with a Stellon of its own" },
         { sprite: "store/vip_gold", title: "Play like a VIP!", line: "A week of boosters, and coins to start it with" }
     ][variant % 3]
