@@ -104,8 +104,11 @@ TEST_F(Stored, APackGivesBackPagesThatItReadsAgainAndNothingElse)
         bool inPack = false;
         long kilobytes = 0;
         for (std::string line; std::getline(map, line);) {
-            if (line.find(" r--p ") != std::string::npos || line.find(" rw-p ") != std::string::npos)
-                inPack = line.ends_with(" " + file);
+            // A mapping's first line, "begin-end perms offset device inode path", and then its fields, "Name: value".
+            const std::string_view first = std::string_view(line).substr(0, line.find(' '));
+            if (first.find('-') != std::string_view::npos && !first.ends_with(':'))
+                inPack = (line.find(" r--p ") != std::string::npos || line.find(" rw-p ") != std::string::npos) &&
+                         line.ends_with(" " + file);
             else if (inPack && line.starts_with("Rss:"))
                 kilobytes += std::stol(line.substr(4));
         }
