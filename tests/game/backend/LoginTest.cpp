@@ -87,6 +87,7 @@ TEST_P(LoginFailureTest, EndsAsAGuestOrInTheNetworkError)
         EXPECT_EQ(LastPlayerPost()["identityType"], "GUEST");
         EXPECT_FALSE(LastPlayerPost().contains("googleToken"));
         EXPECT_EQ(engine::Preferences::GetString("PreviousAuthLevel"), "Guest");
+        EXPECT_TRUE(CasinoServer::IsGuest()) << "a provider that the account did not come from is left";
         return;
     }
     EXPECT_EQ(TextOf("NoInternetOverlay/m_txtTitle"), "CONNECTION FAILED");
@@ -169,6 +170,28 @@ TEST_F(LoginTest, AFirstSignInKeepsTheGuestsProgressAndPaysOnce)
     Play("tap SignInSheet/account[1]\nuntil ClickWrapOverlay");
     EXPECT_NE(Account().id, guest.id) << "another person does not inherit the account";
 }
+
+/// What a player who is signed in with Google does on the Facebook sheet that the side menu offers.
+class SecondProviderTest : public LoginTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(SecondProviderTest, IsLeftWithTheAccountSoThatSigningOutMakesAGuest)
+{
+    LaunchAsGuest();
+    Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/GoogleLoginButton\ntap SignInSheet/account[1]\n"
+         "settle\ntap TopBarHUD/m_sideMenuButton\ntap SideMenuOverlay/m_LogIn\n" +
+         GetParam() + "\nsettle");
+    EXPECT_EQ(engine::Preferences::GetString("PreviousAuthLevel"), "Guest");
+    EXPECT_TRUE(CasinoServer::IsGuest());
+    EXPECT_EQ(TextOf("TopBarHUD/p_socialBtn"), "SOCIAL");
+    Play("tap TopBarHUD/p_socialBtn\nuntil GuestOverlay");
+    EXPECT_FALSE(IsOpen("InboxOverlay"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SecondProviderTest,
+                         testing::Values(CHOOSE + "\nsettle\ntap TopBarHUD/m_settingsButton\n"
+                                                  "tap SettingsOverlay/FacebookLoginButton",
+                                         CANCEL),
+                         [](const auto& each) { return each.index == 0 ? "SignedOut" : "Cancelled"; });
 
 TEST_F(LoginTest, AFailedDownloadLeavesTheStoreAsItWas)
 {

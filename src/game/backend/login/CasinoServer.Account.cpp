@@ -6,7 +6,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "game/analytics/events/EventManager.h"
+#include "game/backend/login/AppleSignInManager.h"
 #include "game/backend/login/FacebookMngr.h"
+#include "game/backend/login/GoogleSignInManager.h"
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/framework/startup/ProgressLoadingOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
@@ -32,10 +34,27 @@ void ShowConnectReward(std::string_view provider, std::uint64_t coins)
         fmt::format("{} coins have been awarded to your account!", engine::Strings::Grouped(coins)));
 }
 
+/// The account belongs to one provider at a time. One that is still signed in from before (the side menu offers
+/// Facebook to a Google player) or whose credentials were refused would make the player count as signed in once they
+/// leave the account's own provider, or as a guest.
+void LeaveOtherProviders(AWSController::AuthType level)
+{
+    using AuthType = AWSController::AuthType;
+    if (level != AuthType::Facebook && FacebookMngr::IsLoggedIn())
+        FacebookMngr::Logout();
+    if (GoogleSignInManager* google = GoogleSignInManager::Instance();
+        level != AuthType::Google && google && google->IsLoggedIn())
+        google->Logout();
+    if (AppleSignInManager* apple = AppleSignInManager::Instance();
+        level != AuthType::Apple && apple && apple->IsLoggedIn())
+        apple->Logout();
+}
+
 } // namespace
 
 Routine CasinoServer::OpenAccount(AuthType level)
 {
+    LeaveOtherProviders(level);
     engine::Preferences::SetString("PreviousAuthLevel", ToString(level));
     services::Get<services::Messaging>().UserUpdate({{"identityType", ToString(level)}});
 
