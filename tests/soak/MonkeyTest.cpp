@@ -19,12 +19,16 @@ TEST_P(Monkey, FindsNoCrashAndNoDeadEnd)
     Launch({.player = isVeteran ? Player::Veteran : Player::New, .seed = static_cast<std::uint64_t>(seed)});
     std::set<std::string> seen;
     // A run that signs out goes on as a new guest, for whom the home is locked, and may sign in as the veteran again.
-    // It owes the home only if it pressed the home's button while the home was open to it.
+    // It owes the home only if it pressed the home's button while the home was open to it, before the press and still
+    // at the next input: an input is told before it is made, and a sign-out just before it may take effect in between.
+    const auto homeIsOpen = [] { return PlayerDataManager::Instance()->Level() >= TopBarHUD::DESIGN_HOME_LEVEL; };
     bool pressedTheButtonOfAnOpenHome = false;
+    bool pressedItJustNow = false;
     ASSERT_NO_THROW(seen = Game().Monkey(inputs, [&](const drive::Driver::MonkeyInput& input) {
-        pressedTheButtonOfAnOpenHome |= input.pressesIt && input.target == "MainMenuOverlay/designHomeButton" &&
-                                        PlayerDataManager::Instance()->Level() >= TopBarHUD::DESIGN_HOME_LEVEL;
+        pressedTheButtonOfAnOpenHome |= std::exchange(pressedItJustNow, false) && homeIsOpen();
+        pressedItJustNow = input.pressesIt && input.target == "MainMenuOverlay/designHomeButton" && homeIsOpen();
     })) << drive::Inspector::Describe();
+    pressedTheButtonOfAnOpenHome |= pressedItJustNow && homeIsOpen();
     if (pressedTheButtonOfAnOpenHome)
         EXPECT_THAT(seen, testing::Contains("DesignHomeOverlay")) << "The home's button was pressed in vain";
     if (IsSoak() && isVeteran)
