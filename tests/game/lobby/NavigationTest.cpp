@@ -1,4 +1,5 @@
 #include "engine/host/Frame.h"
+#include "engine/host/Stage.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
@@ -10,6 +11,10 @@
 #include "game/lobby/topbar/TopBarHUD.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "support/GameTest.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
 
 namespace game {
 namespace {
@@ -98,6 +103,45 @@ INSTANTIATE_TEST_SUITE_P(
                  "tap MainMenuOverlay/tournamentButton\nsettle\ntap TournamentLobby/joinButton[0]\n",
                  {"TournamentLobby/costPopup", "TournamentLobby"}},
         BackCase{"VozidaReda", "tap MainMenuOverlay/designHomeButton\n", {"DesignHomeOverlay"}}),
+    [](const auto& each) { return each.param.name; });
+
+struct QuestionCase {
+    std::string name;
+    std::string script;
+    std::string button;
+};
+
+class FavoriteQuestion : public GameTest, public testing::WithParamInterface<QuestionCase> {};
+
+// A question about a favourite goes at the first click on its buttons. The second click of a double click lands where
+// the button was, and must not be taken as a tap on the lobby behind it.
+TEST_P(FavoriteQuestion, TakesTheWholeOfADoubleClickOnItsButtons)
+{
+    LaunchToLobby();
+    Play(TO_THEMES + GetParam().script + "wait 1");
+    const std::size_t downloads = Requests("/public/").size();
+    const QPointF point = PixelsOf(drive::Inspector::Find(GetParam().button).at(0)).center();
+    const auto click = [&] {
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, point, point, Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&engine::Stage::Current().Window(), &event);
+        }
+        Advance(engine::Runtime::FRAME_TIME * 3);
+    };
+    click();
+    click();
+    Play("wait 3");
+    EXPECT_FALSE(IsOpen("MachineSelectionOverlay"));
+    EXPECT_FALSE(IsOpen("SlotsHUD"));
+    for (const engine::WebRequest& request : Requests("/public/") | std::views::drop(downloads))
+        ADD_FAILURE() << "It fetched " << request.url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lobby, FavoriteQuestion,
+    testing::Values(QuestionCase{"Add", "hold ThemesOverlay/ZadarezIdevu 2.2\n", "ThemesOverlay/m_addPanel/confirm"},
+                    QuestionCase{"Cancel", "hold ThemesOverlay/ZadarezIdevu 2.2\n", "ThemesOverlay/m_addPanel/cancel"}),
     [](const auto& each) { return each.param.name; });
 
 using Navigation = GameTest;

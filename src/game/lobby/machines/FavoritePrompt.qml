@@ -13,6 +13,7 @@ Item {
 
     anchors.fill: parent
     visible: false
+    onVisibleChanged: visible ? leaving.stop() : leaving.restart()
 
     Rectangle { anchors.fill: parent; color: Colors.scrim }
     MouseArea { anchors.fill: parent }
@@ -32,5 +33,21 @@ Item {
             PrimaryButton { id: confirm; objectName: "confirm" }
         }
         Ribbon { id: ribbon; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top } }
+    }
+
+    // It goes at once, but its shade fades out as a screen does, and takes the taps meanwhile: the second click of a
+    // double click on its buttons would otherwise land on the lobby behind it.
+    Item {
+        id: shade
+
+        parent: prompt.parent
+        anchors.fill: parent
+        z: prompt.z
+        visible: leaving.running
+        opacity: 0
+
+        Rectangle { anchors.fill: parent; color: Colors.scrim }
+        MouseArea { anchors.fill: parent; onWheel: wheel => wheel.accepted = true }
+        NumberAnimation { id: leaving; target: shade; property: "opacity"; from: 1; to: 0; duration: 250 }
     }
 }
