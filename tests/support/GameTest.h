@@ -28,6 +28,16 @@ protected:
 
     drive::Driver& Game() { return *m_driver; }
     void Play(std::string_view script) { m_driver->Play(script); }
+    /// From a level-up's popup through the mystery gift that it brings, a briefcase of three prizes, to its end.
+    void CollectALevelUpAndItsMysteryGift()
+    {
+        Play(R"(tap LevelUpOverlay/m_collectBtn
+                tap MysteryGiftUnlockPopupOverlay/m_collectButton
+                tap GachaOverlay/m_nextButton
+                tap GachaOverlay/m_nextButton
+                tap GachaOverlay/m_nextButton
+                tap GachaOverlay/m_closeButton)");
+    }
     void Advance(Seconds duration) { m_driver->Wait(duration); }
     static bool IsOpen(std::string_view screen) { return drive::Inspector::IsOpen(screen); }
     static bool Shows(std::string_view target) { return !drive::Inspector::Find(target).empty(); }

@@ -224,12 +224,7 @@ TEST_F(RoomTutorialInAMachine, KeepsTheRoomsRewardWhenTheSpinEnds)
     RateOverlay::Instance()->rated = true;
     Enter(Theme::ZadarezIdevu.Chapter());
     Spin(LOSS);
-    Play(R"(tap LevelUpOverlay/m_collectBtn
-            tap MysteryGiftUnlockPopupOverlay/m_collectButton
-            tap GachaOverlay/m_nextButton
-            tap GachaOverlay/m_nextButton
-            tap GachaOverlay/m_nextButton
-            tap GachaOverlay/m_closeButton)");
+    CollectALevelUpAndItsMysteryGift();
     for (const char* control : {"m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere", "m_decorate", "m_marker", "m_sofa",
                                 "m_submit", "m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere"})
         Play(fmt::format("tap DesignHomeTutorialOverlay/{}", control));

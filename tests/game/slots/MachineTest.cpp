@@ -422,12 +422,7 @@ TEST_F(Slots, AMysteryGiftLeftUnopenedComesWithTheNextLevelUp)
         player.expNextLevel = player.exp + 1;
     });
     Spin(LOSS);
-    Play(R"(tap LevelUpOverlay/m_collectBtn
-            tap MysteryGiftUnlockPopupOverlay/m_collectButton
-            tap GachaOverlay/m_nextButton
-            tap GachaOverlay/m_nextButton
-            tap GachaOverlay/m_nextButton
-            tap GachaOverlay/m_closeButton)");
+    CollectALevelUpAndItsMysteryGift();
     SettleAndCompare();
     EXPECT_THAT(Account().mysteryGifts, testing::IsEmpty());
 
