@@ -61,7 +61,14 @@ struct Channel {
 };
 
 bool g_open = false;
+/// The app is in the background: what plays goes on, unheard.
+bool g_away = false;
 std::array<Channel, CHANNEL_COUNT> g_channels;
+
+int MixerVolume(const AudioSource& source)
+{
+    return source.IsAudible() ? static_cast<int>(source.Volume() * MIX_MAX_VOLUME) : 0;
+}
 
 /// A file that can be played and timed: the baked header, a rate and at least one sample.
 bool IsPlayableWav(std::span<const uchar> wav)
@@ -217,11 +224,25 @@ void AudioSource::SetMuted(bool muted)
     ApplyVolume();
 }
 
+bool AudioSource::IsAudible() const
+{
+    return !m_muted && !g_away && m_volume > 0;
+}
+
 void AudioSource::ApplyVolume() const
 {
     for (int channel = 0; g_open && channel < CHANNEL_COUNT; ++channel) {
         if (g_channels.at(channel).source == this)
-            Sdl().Mix_Volume(channel, m_muted ? 0 : static_cast<int>(m_volume * MIX_MAX_VOLUME));
+            Sdl().Mix_Volume(channel, MixerVolume(*this));
+    }
+}
+
+void frame::SetAudioFocus(bool focused)
+{
+    g_away = !focused;
+    for (int channel = 0; g_open && channel < CHANNEL_COUNT; ++channel) {
+        if (const AudioSource* source = g_channels.at(channel).source)
+            Sdl().Mix_Volume(channel, MixerVolume(*source));
     }
 }
 

@@ -51,6 +51,8 @@ public:
     void SetVolume(double volume);
     bool IsMuted() const { return m_muted; }
     void SetMuted(bool muted);
+    /// Neither muted nor silenced by the app's going to the background.
+    bool IsAudible() const;
 
 private:
     void Start(const AudioClip& clip, bool looping);

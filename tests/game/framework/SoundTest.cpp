@@ -36,6 +36,26 @@ TEST_F(Sound, TheStoredSwitchesHoldFromTheFirstNote)
     EXPECT_EQ(TimesPlayed("sfx_tap"), 1);
 }
 
+TEST_F(Sound, NothingIsHeardWhileTheAppIsAwayAndTheMusicGoesOnAfter)
+{
+    LaunchToLobby();
+    engine::Runtime& app = Game().App().Engine();
+    AudioManager* audio = AudioManager::Instance();
+    for (const bool advertShowing : {false, true}) {
+        advertShowing ? audio->SoundOff() : audio->SoundOn();
+        app.SetFocused(false);
+        EXPECT_FALSE(Music().IsAudible());
+        // Something that ends in the background, such as an advert, gives the sound back.
+        audio->SoundOn();
+        EXPECT_FALSE(Music().IsAudible());
+        advertShowing ? audio->SoundOff() : audio->SoundOn();
+        app.SetFocused(true);
+        EXPECT_EQ(Music().IsAudible(), !advertShowing);
+    }
+    EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");
+    EXPECT_EQ(TimesPlayed("bgm_lobby"), 1) << "the music was started again rather than heard again";
+}
+
 TEST_F(Sound, ADamagedOrMissingSoundIsReportedAndTheGameGoesOn)
 {
     LaunchToLobby();
