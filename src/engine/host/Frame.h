@@ -15,6 +15,8 @@ void CheckBaseBundlesAhead();
 void LoadPreferences();
 void OpenAudio();
 void CloseAudio();
+/// Silences every sound while the app is in the background, without stopping any.
+void SetAudioFocus(bool focused);
 void OpenWeb(bool onVirtualClock);
 void CloseWeb();
 

@@ -182,8 +182,10 @@ bool Runtime::HasQuit() const
 
 void Runtime::SetFocused(bool focused)
 {
-    if (std::exchange(m_parts->focused, focused) != focused)
-        frame::NotifyFocus(focused);
+    if (std::exchange(m_parts->focused, focused) == focused)
+        return;
+    frame::SetAudioFocus(focused);
+    frame::NotifyFocus(focused);
 }
 
 void Runtime::SkipCalendar(Seconds duration)

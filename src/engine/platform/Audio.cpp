@@ -23,6 +23,7 @@ constexpr int CHANNEL_COUNT = 32;
 constexpr int OUTPUT_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr std::size_t WAV_HEADER_SIZE = 44;
+constexpr std::size_t WAV_FORMAT_OFFSET = 8;
 constexpr std::size_t WAV_BYTE_RATE_OFFSET = 28;
 
 /// The mixer and the dozens of libraries behind it take longer to load than the first frame takes to draw, so they
@@ -60,7 +61,24 @@ struct Channel {
 };
 
 bool g_open = false;
+/// The app is in the background: what plays goes on, unheard.
+bool g_away = false;
 std::array<Channel, CHANNEL_COUNT> g_channels;
+
+int MixerVolume(const AudioSource& source)
+{
+    return source.IsAudible() ? static_cast<int>(source.Volume() * MIX_MAX_VOLUME) : 0;
+}
+
+/// A file that can be played and timed: the baked header, a rate and at least one sample.
+bool IsPlayableWav(std::span<const uchar> wav)
+{
+    const auto tagAt = [wav](std::size_t offset, std::string_view tag) {
+        return std::equal(tag.begin(), tag.end(), wav.begin() + static_cast<std::ptrdiff_t>(offset));
+    };
+    return wav.size() > WAV_HEADER_SIZE && tagAt(0, "RIFF") && tagAt(WAV_FORMAT_OFFSET, "WAVE") &&
+           qFromLittleEndian<quint32>(&wav[WAV_BYTE_RATE_OFFSET]) > 0;
+}
 
 /// Keeps standard error quiet: on a machine without a sound card, the system's sound library writes a page to it.
 class Hush {
@@ -104,19 +122,31 @@ struct AudioClip::Data {
     /// Converted for the device the first time it plays.
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr,
                                                            [](Mix_Chunk* sound) { Sdl().Mix_FreeChunk(sound); }};
+    /// The device could not convert it: it stays silent, and is not tried again.
+    bool undecodable = false;
 };
 
 AudioClip::AudioClip(std::string name, const std::string& file, std::shared_ptr<const void> source)
 {
     const QResource resource(ToQt(file));
+    if (!resource.isValid())
+        return;
     const std::span wav(resource.data(), static_cast<std::size_t>(resource.size()));
-    if (wav.size() >= WAV_HEADER_SIZE)
-        m_data = std::make_shared<Data>(Data{std::move(name), std::move(source), wav});
+    // A clip of no length would repeat on every frame, and one without a rate for ever.
+    if (!IsPlayableWav(wav)) {
+        ReportDefect(fmt::format("The sound '{}' is damaged: {} is no playable WAV file", name, file));
+        return;
+    }
+    m_data = std::make_shared<Data>(Data{std::move(name), std::move(source), wav});
 }
 
 AudioClip AudioClip::Find(std::string_view name)
 {
-    return {std::string(name), fmt::format(":/Audio/{}.wav", name), nullptr};
+    const std::string file = fmt::format(":/Audio/{}.wav", name);
+    // The app's own sounds are baked with it: a name that it lacks is a mistake, like a missing sprite.
+    if (!QResource(ToQt(file)).isValid())
+        ReportDefect(fmt::format("There is no sound '{}'", name));
+    return {std::string(name), file, nullptr};
 }
 
 std::string AudioClip::Name() const
@@ -154,11 +184,14 @@ void AudioSource::Start(const AudioClip& clip, bool looping)
         return;
 
     AudioClip::Data& data = *clip.m_data;
-    if (!data.chunk) {
+    if (!data.chunk && !data.undecodable) {
         data.chunk.reset(
             Sdl().Mix_LoadWAV_RW(Sdl().SDL_RWFromConstMem(data.wav.data(), static_cast<int>(data.wav.size())), 1));
         // The chunk is a converted copy.
         packs::ReleasePages(data.wav.data(), data.wav.size());
+        data.undecodable = !data.chunk;
+        if (data.undecodable)
+            ReportDefect(fmt::format("The sound '{}' cannot be played: {}", data.name, Sdl().SDL_GetError()));
     }
     const int channel = Sdl().Mix_GroupAvailable(-1);
     if (!data.chunk || channel < 0)
@@ -191,11 +224,25 @@ void AudioSource::SetMuted(bool muted)
     ApplyVolume();
 }
 
+bool AudioSource::IsAudible() const
+{
+    return !m_muted && !g_away && m_volume > 0;
+}
+
 void AudioSource::ApplyVolume() const
 {
     for (int channel = 0; g_open && channel < CHANNEL_COUNT; ++channel) {
         if (g_channels.at(channel).source == this)
-            Sdl().Mix_Volume(channel, m_muted ? 0 : static_cast<int>(m_volume * MIX_MAX_VOLUME));
+            Sdl().Mix_Volume(channel, MixerVolume(*this));
+    }
+}
+
+void frame::SetAudioFocus(bool focused)
+{
+    g_away = !focused;
+    for (int channel = 0; g_open && channel < CHANNEL_COUNT; ++channel) {
+        if (const AudioSource* source = g_channels.at(channel).source)
+            Sdl().Mix_Volume(channel, MixerVolume(*source));
     }
 }
 

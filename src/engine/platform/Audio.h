@@ -14,7 +14,7 @@ public:
     AudioClip() = default;
     AudioClip(std::string name, const std::string& file, std::shared_ptr<const void> source);
 
-    /// One of the app's own; empty when there is none of that name.
+    /// One of the app's own; empty, and reported, when there is none of that name or its file is damaged.
     static AudioClip Find(std::string_view name);
 
     explicit operator bool() const { return m_data != nullptr; }
@@ -51,6 +51,8 @@ public:
     void SetVolume(double volume);
     bool IsMuted() const { return m_muted; }
     void SetMuted(bool muted);
+    /// Neither muted nor silenced by the app's going to the background.
+    bool IsAudible() const;
 
 private:
     void Start(const AudioClip& clip, bool looping);

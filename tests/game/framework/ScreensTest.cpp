@@ -1,4 +1,5 @@
 #include "engine/assets/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/host/Stage.h"
 #include "game/framework/Profile.h"
 #include "game/framework/assets/AssetBundleMngr.h"
@@ -234,6 +235,7 @@ TEST_F(Framework, ALoopingEffectHasOneChainThatStops)
     audio->PlaySound("sfx_spinning", true);
     audio->PlaySound("sfx_spinning", true);
     audio->PlaySound("SFX_SPINNING");
+    EXPECT_THAT(engine::TakeDefects(), testing::ElementsAre("There is no sound 'SFX_SPINNING'"));
     Advance(length * 2.5);
     audio->StopSoundEffects();
     Advance(5s);

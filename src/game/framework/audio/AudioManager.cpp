@@ -20,7 +20,7 @@ bool AreEffectsOn()
 bool IsPlayable(const engine::AudioClip& clip)
 {
     if (!clip)
-        engine::Log::Error("AudioManager: there is no such clip");
+        engine::Log::Error("AudioManager: a clip that did not load was asked to play");
     return static_cast<bool>(clip);
 }
 

@@ -57,6 +57,9 @@ void PlayerDataManager::Awake()
     m_sweepstakes = std::make_shared<KeyedModelLookup<SweepstakesDataModel>>(&SweepstakesDataModel::gameId);
     m_deviceId = engine::Device::UniqueId();
     m_advertisingId = engine::Device::AdvertisingId();
+    // The switches belong to the device, not to the account: the lobby music starts on the loading screen, long
+    // before the log-in reads the rest of the device's settings, and already obeys them.
+    LoadSoundSwitches();
 }
 
 void PlayerDataManager::AddCoins(std::uint64_t amount)
@@ -207,10 +210,15 @@ void PlayerDataManager::EnableNotification(bool on)
     Preferences::SetInt(NOTIFICATION_KEY, on);
 }
 
-void PlayerDataManager::LoadDeviceSettings()
+void PlayerDataManager::LoadSoundSwitches()
 {
     m_IsMusicEnable = Preferences::GetInt(MUSIC_KEY, m_IsMusicEnable) == 1;
     m_IsSFXEnable = Preferences::GetInt(SFX_KEY, m_IsSFXEnable) == 1;
+}
+
+void PlayerDataManager::LoadDeviceSettings()
+{
+    LoadSoundSwitches();
     m_IsNotificationEnable = Preferences::GetInt(NOTIFICATION_KEY, m_IsNotificationEnable) == 1;
 
     CompletedCollections none;

@@ -167,6 +167,7 @@ private:
     void Awake() override;
     void Adopt(PlayerRecord record);
     void LoadDeviceSettings();
+    void LoadSoundSwitches();
     void UpdateSwrveUserProperties() const;
     Routine StartGame();
     Routine SettleKeptPurchases();

@@ -1,0 +1,101 @@
+#include "engine/assets/Packs.h"
+#include "engine/core/Log.h"
+#include "engine/host/Qt.h"
+#include "engine/host/Runtime.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "game/framework/audio/AudioManager.h"
+#include "support/GameTest.h"
+
+#include <QResource>
+
+namespace game {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+struct Sound : GameTest {
+    static const engine::AudioSource& Music() { return AudioManager::Instance()->MusicSource(); }
+};
+
+TEST_F(Sound, TheStoredSwitchesHoldFromTheFirstNote)
+{
+    Launch({.player = Player::Veteran});
+    // As the last run left them: the player had switched both off.
+    engine::Preferences::SetInt("EnableMusic", 0);
+    engine::Preferences::SetInt("EnableSFX", 0);
+    Play("settle\ntap TopBarHUD/m_settingsButton");
+    EXPECT_EQ(TimesPlayed("bgm_lobby"), 0) << "the loading screen played the lobby music";
+    EXPECT_EQ(TimesPlayed("sfx_tap"), 0);
+
+    Play("tap SettingsOverlay/musicToggle\ntap SettingsOverlay/soundEffectsToggle");
+    EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");
+    EXPECT_EQ(TimesPlayed("sfx_tap"), 1);
+}
+
+TEST_F(Sound, NothingIsHeardWhileTheAppIsAwayAndTheMusicGoesOnAfter)
+{
+    LaunchToLobby();
+    engine::Runtime& app = Game().App().Engine();
+    AudioManager* audio = AudioManager::Instance();
+    for (const bool advertShowing : {false, true}) {
+        advertShowing ? audio->SoundOff() : audio->SoundOn();
+        app.SetFocused(false);
+        EXPECT_FALSE(Music().IsAudible());
+        // Something that ends in the background, such as an advert, gives the sound back.
+        audio->SoundOn();
+        EXPECT_FALSE(Music().IsAudible());
+        advertShowing ? audio->SoundOff() : audio->SoundOn();
+        app.SetFocused(true);
+        EXPECT_EQ(Music().IsAudible(), !advertShowing);
+    }
+    EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");
+    EXPECT_EQ(TimesPlayed("bgm_lobby"), 1) << "the music was started again rather than heard again";
+}
+
+TEST_F(Sound, ADamagedOrMissingSoundIsReportedAndTheGameGoesOn)
+{
+    LaunchToLobby();
+    const QResource good(":/Audio/sfx_tap.wav");
+    const std::string header(reinterpret_cast<const char*>(good.data()), 44);
+    const std::map<std::string, std::string> files{
+        {"sfx_cut", header.substr(0, 30)},
+        {"sfx_no_samples", header},
+        {"sfx_not_a_wave", std::string(300, 'x')},
+    };
+    const drive::TemporaryFolder folder;
+    std::string list = "<RCC><qresource prefix=\"/\">";
+    for (const auto& [name, bytes] : files) {
+        engine::Files::Write(folder.Path() / "Audio" / (name + ".wav"), bytes);
+        list += fmt::format("<file>Audio/{}.wav</file>", name);
+    }
+    engine::Files::Write(folder.Path() / "sounds.qrc", list + "</qresource></RCC>");
+    const std::filesystem::path pack = folder.Path() / "sounds.rcc";
+    ASSERT_EQ(RunProgram(RCC, {"--binary", "-o", pack.string(), (folder.Path() / "sounds.qrc").string()}).status, 0);
+    ASSERT_TRUE(engine::packs::Mount({{pack, ""}}));
+
+    AudioManager* audio = AudioManager::Instance();
+    for (const auto& [name, bytes] : files)
+        audio->PlaySound(name, true);
+    audio->PlaySound("sfx_never_baked");
+    const std::vector<std::string> defects = engine::TakeDefects();
+    Advance(3s);
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(TimesPlayed(name), 0) << name;
+        EXPECT_THAT(defects, Contains(AllOf(HasSubstr(fmt::format("The sound '{}' is damaged", name)),
+                                            HasSubstr(fmt::format("/Audio/{}.wav", name)))));
+    }
+    EXPECT_THAT(defects, Contains("There is no sound 'sfx_never_baked'"));
+    EXPECT_EQ(defects.size(), files.size() + 1) << "each is told once";
+
+    const int taps = TimesPlayed("sfx_tap");
+    Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/musicToggle");
+    EXPECT_EQ(TimesPlayed("sfx_tap"), taps + 2);
+    EXPECT_FALSE(Music().Clip());
+}
+
+} // namespace
+} // namespace game
