@@ -108,12 +108,17 @@ void SlotsGameController::Update()
     const double scale = tournament ? tournament->MachineScale() : 1;
     if (const double size = engine::Camera::ScreenSize().y / 2 / scale; size != engine::Camera::Size())
         engine::Camera::SetSize(size);
-    // The backgrounds make up for it, and what stands over the frame's edges follows them.
-    for (const engine::Behaviour* screen :
-         std::initializer_list<const engine::Behaviour*>{this, SlotsHUD::Exist(), SlotsMessageOverlay::Exist(),
-                                                         CumulativeOverlay::Exist(), MinigameGameOverlay::Exist()}) {
-        if (screen)
-            screen->Root().Set("machineScale", scale);
+    // The backgrounds make up for it, and what stands over the frame's edges follows them. A screen is told only when
+    // it is new or the scale has changed: written by name, the property is looked up each time.
+    const std::array<const engine::Behaviour*, std::tuple_size_v<decltype(m_scaledScreens)>> screens{
+        this, SlotsHUD::Exist(), SlotsMessageOverlay::Exist(), CumulativeOverlay::Exist(),
+        MinigameGameOverlay::Exist()};
+    for (std::size_t index = 0; index < screens.size(); ++index) {
+        const engine::Node root = screens[index] ? screens[index]->Root() : engine::Node();
+        if (root && m_scaledScreens[index] != std::pair{root, scale}) {
+            root.Set("machineScale", scale);
+            m_scaledScreens[index] = {root, scale};
+        }
     }
     const bool turning =
         std::ranges::any_of(m_spinWheels, [](const SlotsWheelSpin* reel) { return !reel->DoneSpinning(); });

@@ -6,6 +6,8 @@
 #include "game/slots/spin/LineEvaluation.h"
 #include "game/slots/spin/SpinModels.h"
 
+#include <array>
+
 namespace game {
 
 class CumulativePool;
@@ -179,6 +181,8 @@ private:
     engine::Node m_lineBtnTransform = Child("m_lineBtnTransform");
     engine::Image m_freeSpinAnimation = Child("m_freeSpinAnimation");
     engine::Node m_reelsRepaint = Child("m_reelsRepaint");
+    /// The screens that have been given the machine's scale, and the scale that each was given.
+    std::array<std::pair<engine::Node, double>, 5> m_scaledScreens{};
     std::vector<LineCountButton*> m_lineButtons;
     WheelAdjuster* m_wheelAdjuster;
     std::vector<SlotsWheelSpin*> m_spinWheels;
