@@ -43,6 +43,21 @@ TEST(CommandLine, ABadConfigurationNamesTheFileAndTheKeyButNoValue)
     }
 }
 
+TEST(CommandLine, AWorldThatCannotBeOpenedIsNamedInsteadOfPassingForANetworkFailure)
+{
+    for (const auto& [program, script] :
+         std::map<std::string, std::vector<std::string>>{{"stellon-drive", {"-"}}, {"stellon-sandbox", {}}}) {
+        const drive::TemporaryFolder folder;
+        const std::filesystem::path world = folder.Path() / "sandbox" / "sandbox.sqlite";
+        std::filesystem::create_directories(world.parent_path());
+        engine::Files::Write(world, std::string(4096, '\x5a'));
+        std::vector<std::string> arguments{"--data-dir", folder.Path()};
+        arguments.insert(arguments.end(), script.begin(), script.end());
+        const ProgramResult result = RunProgram(program, arguments, "settle\n");
+        ExpectOneLineRefusal(result, fmt::format("{}: file is not a database", world.string()));
+    }
+}
+
 TEST(CommandLine, AFailedScriptLineIsNamedWithTheOpenScreens)
 {
     const ProgramResult result =
