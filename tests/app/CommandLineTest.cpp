@@ -35,6 +35,8 @@ TEST(CommandLine, ABadConfigurationNamesTheFileAndTheKeyButNoValue)
              {R"({"resources": {"a": "hunter2"}})", R"("resources.a" has the wrong type)"},
              {R"({"platform": "hunter2"})", R"("platform")"},
              {R"({"trustedCertificate": "hunter2"})", R"("trustedCertificate")"},
+             {R"({"trustedCertificate": "-----BEGIN CERTIFICATE-----\nhunter2\n-----END CERTIFICATE-----\n"})",
+              R"("trustedCertificate" is not a PEM certificate)"},
          }) {
         engine::Files::Write(file, text);
         const ProgramResult result = RunProgram("stellon-slots", {"--config", file, "--data-dir", folder.Path()});
