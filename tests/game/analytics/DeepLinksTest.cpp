@@ -221,7 +221,7 @@ TEST_F(DeepLinks, BadOnesDoNothingAndOnlyWebAddressesAreOpened)
     DeepLinkManager* links = DeepLinkManager::Instance();
     for (const char* action : {"", "nonsense", "file:///etc/passwd#https://", "evil:https://a.example"})
         links->ProcessAction(action);
-    for (const char* chapter : {"0", "23", "-1", "4294967299"})
+    for (const char* chapter : {"0", "23", "-1", "4294967299", "99999999999999999999", "-99999999999999999999"})
         links->ProcessAction("openmachine", chapter);
     for (const char* url : {"no link?action=opennews", "://?action=opennews", "app://open?action"})
         links->FBDeepLinkCallback(url);
