@@ -63,9 +63,9 @@ Application::Application(const Options& options)
     services::local::ProvideAll();
     game::SplashController::Launch();
     // A world that cannot be opened, such as a damaged database, would otherwise pass for a network that is down,
-    // and no reload could mend it.
+    // and no reload could mend it. Opening it takes longer than the first picture, which is not kept waiting.
     if (m_sandbox)
-        m_sandbox->WaitUntilReady();
+        m_runtime->AfterFirstPicture([sandbox = m_sandbox.get()] { sandbox->WaitUntilReady(); });
 }
 
 Application::~Application() = default;
