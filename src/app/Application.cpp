@@ -62,6 +62,10 @@ Application::Application(const Options& options)
     Configure(keys);
     services::local::ProvideAll();
     game::SplashController::Launch();
+    // A world that cannot be opened, such as a damaged database, would otherwise pass for a network that is down,
+    // and no reload could mend it. Opening it takes longer than the first picture, which is not kept waiting.
+    if (m_sandbox)
+        m_runtime->AfterFirstPicture([sandbox = m_sandbox.get()] { sandbox->WaitUntilReady(); });
 }
 
 Application::~Application() = default;

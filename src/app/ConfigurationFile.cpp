@@ -1,7 +1,7 @@
 #include "app/ConfigurationFile.h"
 
-#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Web.h"
 #include "services/Configuration.h"
 
 #include <fmt/format.h>
@@ -32,8 +32,10 @@ engine::Json ReadConfigurationFile(const std::filesystem::path& file)
     if (const std::string& platform = configuration.platform;
         platform != "android" && platform != "ios" && platform != "other")
         throw problem("\"platform\" must be android, ios or other");
+    // One that does not read would leave every connection untrusted, which the game can only show as a network that
+    // is down.
     if (!configuration.trustedCertificate.empty() &&
-        !engine::Strings::Contains(configuration.trustedCertificate, "-----BEGIN CERTIFICATE-----"))
+        !engine::Web::ReadsAsCertificates(configuration.trustedCertificate))
         throw problem("\"trustedCertificate\" is not a PEM certificate");
     return keys;
 }

@@ -36,10 +36,9 @@ struct Sandbox::Parts final : QThread {
             started.set_value();
             exec();
         } catch (const std::exception& error) {
-            // The waiting requests fail at once, and the game shows its network error.
+            // The waiting requests fail at once; whoever waits for the start learns why.
             ::close(listener.descriptor);
-            fmt::print(stderr, "sandbox: {}\n", error.what());
-            started.set_exception(std::make_exception_ptr(std::runtime_error("the sandbox did not start")));
+            started.set_exception(std::make_exception_ptr(std::runtime_error(error.what())));
         }
     }
 

@@ -35,11 +35,28 @@ TEST(CommandLine, ABadConfigurationNamesTheFileAndTheKeyButNoValue)
              {R"({"resources": {"a": "hunter2"}})", R"("resources.a" has the wrong type)"},
              {R"({"platform": "hunter2"})", R"("platform")"},
              {R"({"trustedCertificate": "hunter2"})", R"("trustedCertificate")"},
+             {R"({"trustedCertificate": "-----BEGIN CERTIFICATE-----\nhunter2\n-----END CERTIFICATE-----\n"})",
+              R"("trustedCertificate" is not a PEM certificate)"},
          }) {
         engine::Files::Write(file, text);
         const ProgramResult result = RunProgram("stellon-slots", {"--config", file, "--data-dir", folder.Path()});
         ExpectOneLineRefusal(result, fmt::format("{}: {}", file, mention));
         EXPECT_THAT(result.output, Not(HasSubstr("hunter2")));
+    }
+}
+
+TEST(CommandLine, AWorldThatCannotBeOpenedIsNamedInsteadOfPassingForANetworkFailure)
+{
+    for (const auto& [program, script] :
+         std::map<std::string, std::vector<std::string>>{{"stellon-drive", {"-"}}, {"stellon-sandbox", {}}}) {
+        const drive::TemporaryFolder folder;
+        const std::filesystem::path world = folder.Path() / "sandbox" / "sandbox.sqlite";
+        std::filesystem::create_directories(world.parent_path());
+        engine::Files::Write(world, std::string(4096, '\x5a'));
+        std::vector<std::string> arguments{"--data-dir", folder.Path()};
+        arguments.insert(arguments.end(), script.begin(), script.end());
+        const ProgramResult result = RunProgram(program, arguments, "settle\n");
+        ExpectOneLineRefusal(result, fmt::format("{}: file is not a database", world.string()));
     }
 }
 

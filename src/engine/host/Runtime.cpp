@@ -91,6 +91,7 @@ struct Runtime::Parts {
     std::unique_ptr<QGuiApplication> application;
     std::unique_ptr<Stage> stage;
     bool focused = true;
+    std::vector<Action> afterFirstPicture;
 };
 
 Runtime::Runtime(const Options& options) : m_parts(std::make_unique<Parts>())
@@ -132,6 +133,8 @@ void Runtime::Run()
     QTimer ticker;
     QElapsedTimer sinceLastFrame;
     bool stepping = false;
+    // Nothing may be thrown through the event loop.
+    std::exception_ptr failure;
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         // A blocking request runs the event loop from inside a frame.
@@ -139,7 +142,14 @@ void Runtime::Run()
             return;
         const std::chrono::nanoseconds elapsed(sinceLastFrame.nsecsElapsed());
         sinceLastFrame.start();
-        Step(std::min<Seconds>(elapsed, LONGEST_FRAME));
+        try {
+            Step(std::min<Seconds>(elapsed, LONGEST_FRAME));
+        } catch (...) {
+            failure = std::current_exception();
+            ticker.stop();
+            QCoreApplication::quit();
+            return;
+        }
         stepping = false;
         if (HasQuit())
             QCoreApplication::quit();
@@ -159,10 +169,14 @@ void Runtime::Run()
                      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.show();
     QGuiApplication::exec();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Runtime::Step(Seconds elapsed)
 {
+    for (const Action& action : std::exchange(m_parts->afterFirstPicture, {}))
+        action();
     frame::AdvanceClock(elapsed);
     frame::BeginInput();
     frame::DeliverWebReplies();
@@ -173,6 +187,11 @@ void Runtime::Step(Seconds elapsed)
     frame::LoadRequestedScene();
     Preferences::Save();
     m_parts->stage->Animate();
+}
+
+void Runtime::AfterFirstPicture(Action action)
+{
+    m_parts->afterFirstPicture.push_back(std::move(action));
 }
 
 bool Runtime::HasQuit() const

@@ -35,10 +35,13 @@ public:
     /// Tells the behaviours that the application ends, then destroys them.
     ~Runtime();
 
-    /// Shows the window and runs frames until the game quits.
+    /// Shows the window and runs frames until the game quits. What a frame throws ends the loop and is thrown on.
     void Run();
     /// Runs one frame.
     void Step(Seconds elapsed = FRAME_TIME);
+    /// Runs the action at the start of the next frame, which throws what the action throws. With a window, the first
+    /// frame comes once the first picture is on the screen, so an action given before it does not hold that up.
+    void AfterFirstPicture(Action action);
     bool HasQuit() const;
 
     void SetFocused(bool focused);

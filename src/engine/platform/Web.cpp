@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <fmt/format.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
 
 #include <mutex>
 
@@ -296,6 +298,17 @@ void Web::TrustCertificates(std::string pem)
     const std::scoped_lock lock(g_web.trustLock);
     g_web.trustedPem = std::move(pem);
     g_web.tls.reset();
+}
+
+bool Web::ReadsAsCertificates(std::string_view pem)
+{
+    // Read without Qt, which cannot load its TLS support before the application object exists.
+    const std::unique_ptr<BIO, decltype(&BIO_free)> text(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())),
+                                                         &BIO_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> first(
+        text ? PEM_read_bio_X509(text.get(), nullptr, nullptr, nullptr) : nullptr, &X509_free);
+    ERR_clear_error();
+    return first != nullptr;
 }
 
 int Web::PendingCount()

@@ -86,6 +86,8 @@ void Connect(std::string_view url);
 std::string Normalized(std::string_view url);
 /// Trusts these certificates (PEM) in place of the system's authorities; empty text restores those.
 void TrustCertificates(std::string pem);
+/// Whether the text holds at least one certificate (PEM) that can be read.
+bool ReadsAsCertificates(std::string_view pem);
 /// The requests that have not been answered yet.
 int PendingCount();
 

@@ -221,7 +221,7 @@ TEST_F(DeepLinks, BadOnesDoNothingAndOnlyWebAddressesAreOpened)
     DeepLinkManager* links = DeepLinkManager::Instance();
     for (const char* action : {"", "nonsense", "file:///etc/passwd#https://", "evil:https://a.example"})
         links->ProcessAction(action);
-    for (const char* chapter : {"0", "23", "-1", "4294967299"})
+    for (const char* chapter : {"0", "23", "-1", "4294967299", "99999999999999999999", "-99999999999999999999"})
         links->ProcessAction("openmachine", chapter);
     for (const char* url : {"no link?action=opennews", "://?action=opennews", "app://open?action"})
         links->FBDeepLinkCallback(url);
@@ -281,6 +281,23 @@ TEST_F(DeepLinks, AMessageHoldsTheGameStillAndItsButtonsAct)
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_FALSE(IsOpen("SettingsOverlay"));
     EXPECT_TRUE(IsOpen("SlotsHUD"));
+}
+
+TEST_F(DeepLinks, AMessageTooLongForTheScreenKeepsItsHeadingAndCrossOnIt)
+{
+    Json buttons = Json::array();
+    for (const char* text : {"ONE", "TWO", "THREE"})
+        buttons.push_back({{"text", text}, {"action", "zadarezidevu://open?action=openshop"}});
+    std::string text;
+    for (int sentence = 0; sentence < 60; ++sentence)
+        text += "A message of many words that goes on. ";
+    LaunchToLobby({{"inAppMessages", {{{"event", "long"}, {"title", "LONG"}, {"text", text}, {"buttons", buttons}}}}});
+    services::Get<services::Messaging>().NamedEvent("long", {});
+    Play("until InAppMessageSheet");
+    const QRect screen(QPoint(0, 0), QPoint(1279, 719));
+    for (const char* part : {"InAppMessageSheet/m_txtTitle", "InAppMessageSheet/m_btnClose", "\"THREE\""})
+        EXPECT_TRUE(screen.contains(PixelsOf(drive::Inspector::Find(part).at(0)))) << part;
+    Play("tap InAppMessageSheet/m_btnClose\ngone InAppMessageSheet");
 }
 
 TEST_F(DeepLinks, AReferralsAttributionHoldsOverTheInstalls)

@@ -101,6 +101,29 @@ TEST_P(LostPurchaseTest, IsGrantedExactlyOnceAfterARestart)
 INSTANTIATE_TEST_SUITE_P(Faults, LostPurchaseTest,
                          testing::Values(Fault::Kind::Refuse, Fault::Kind::LoseReply, Fault::Kind::Answer));
 
+TEST_F(StoreTest, AKeptReceiptThatCannotBeReadKeepsTheOthersAndIsKeptItself)
+{
+    LaunchToLobby();
+    const std::uint64_t before = Store().Coins();
+    OpenStore();
+    Spoil("/iap/", {Fault::Kind::Refuse});
+    Play(BUY_STARTER + "until PromptOverlay\nsettle");
+    // As another version might have left one.
+    const std::string strange = R"({"playerId":7,"product":"order-0"})";
+    const std::string kept = engine::Preferences::GetString("UnjudgedReceipts");
+    ASSERT_THAT(kept, testing::HasSubstr("order-1"));
+    engine::Preferences::SetString("UnjudgedReceipts", "[" + strange + "," + kept.substr(1));
+    engine::Preferences::Save();
+
+    Restart();
+    EXPECT_EQ(Account().coins, before + STARTER_COINS);
+    OpenStore();
+    Play(BUY_STARTER + "until RewardOverlay\ntap \"AWESOME\"\nsettle");
+    EXPECT_EQ(Account().coins, before + 2 * STARTER_COINS);
+    EXPECT_EQ(engine::Preferences::GetString("UnjudgedReceipts"), "[" + strange + "]");
+    ExpectBalancesMatchSandbox();
+}
+
 TEST_F(StoreTest, AForgedReceiptFailsAndIsNotKept)
 {
     LaunchToLobby();

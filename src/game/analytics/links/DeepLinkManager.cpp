@@ -64,6 +64,18 @@ std::optional<std::int64_t> ChapterIn(const std::string& argument)
     return Strings::ToNumber<std::int64_t>(Strings::Trim(argument));
 }
 
+/// A chapter that is not one of the machines'; digits too many to read name none of them either.
+bool IsOutsideChapters(const std::string& argument)
+{
+    if (const auto chapter = ChapterIn(argument))
+        return *chapter < 1 || *chapter > Theme::Count();
+    const std::string trimmed = Strings::Trim(argument);
+    std::string_view digits = trimmed;
+    if (digits.starts_with('-'))
+        digits.remove_prefix(1);
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void OpenMachine(const std::string& argument)
 {
     MainMenuOverlay::Instance()->OnClickSlots(SILENT);
@@ -147,8 +159,7 @@ void DeepLinkManager::ProcessAction(std::string action, std::string arg1, bool r
     action = Strings::Trim(action);
     if (!IsAddress(action)) {
         action = Strings::ToLower(action);
-        const auto chapter = action == "openmachine" ? ChapterIn(arg1) : std::nullopt;
-        if (!ActionTable().contains(action) || (chapter && (*chapter < 1 || *chapter > Theme::Count())))
+        if (!ActionTable().contains(action) || (action == "openmachine" && IsOutsideChapters(arg1)))
             return;
     }
     m_waiting.push_back({std::move(action), std::move(arg1), returnToHome});

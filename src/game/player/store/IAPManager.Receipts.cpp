@@ -63,9 +63,7 @@ void IAPManager::ValidatePurchase(const services::Store::Product& product)
 
     // Once this returns, the store forgets the transaction: the receipt has to be on the disk by then.
     const Receipt receipt{Api::PlayerId(), *record, product};
-    std::vector<Receipt> kept = KeptReceipts();
-    kept.push_back(receipt);
-    Keep(kept);
+    Keep(receipt);
 
     Api::PostBusy<IAPValidationResponseModel>(receipt.Endpoint(), product.receipt,
                                               [receipt](const Validation& reply) { OnValidated(receipt, reply); });
@@ -149,23 +147,46 @@ Routine IAPManager::ResendKeptReceipts(Action onGranted)
 
 std::vector<IAPManager::Receipt> IAPManager::KeptReceipts()
 {
-    return engine::json::ReadText<std::vector<Receipt>>(engine::Preferences::GetString(KEPT_RECEIPTS))
-        .value_or(std::vector<Receipt>());
+    std::vector<Receipt> receipts;
+    for (const engine::Json& entry : KeptEntries()) {
+        if (std::optional<Receipt> receipt = engine::json::Read<Receipt>(entry))
+            receipts.push_back(std::move(*receipt));
+    }
+    return receipts;
 }
 
-void IAPManager::Keep(const std::vector<Receipt>& receipts)
+engine::Json IAPManager::KeptEntries()
 {
-    engine::Preferences::SetString(KEPT_RECEIPTS, engine::json::Dump(engine::json::Write(receipts)));
+    engine::Json entries = engine::json::Parse(engine::Preferences::GetString(KEPT_RECEIPTS));
+    return entries.is_array() ? entries : engine::Json::array();
+}
+
+void IAPManager::StoreKeptEntries(const engine::Json& entries)
+{
+    engine::Preferences::SetString(KEPT_RECEIPTS, engine::json::Dump(entries));
     engine::Preferences::Save();
+}
+
+// An entry that does not read stays as it is, beside the others: it stands for a paid purchase too, and rewriting
+// the list without it, or reading the list as empty because of it, would forget them.
+void IAPManager::Keep(const Receipt& receipt)
+{
+    engine::Json entries = KeptEntries();
+    entries.push_back(engine::json::Write(receipt));
+    StoreKeptEntries(entries);
 }
 
 void IAPManager::ForgetIfJudged(const Receipt& receipt, const Validation& reply)
 {
     if (!reply && !reply.WasRefused())
         return;
-    std::vector<Receipt> kept = KeptReceipts();
-    std::erase_if(kept, [&](const Receipt& each) { return each.product.receipt == receipt.product.receipt; });
-    Keep(kept);
+    engine::Json left = engine::Json::array();
+    for (engine::Json& entry : KeptEntries()) {
+        const std::optional<Receipt> kept = engine::json::Read<Receipt>(entry);
+        if (!kept || kept->product.receipt != receipt.product.receipt)
+            left.push_back(std::move(entry));
+    }
+    StoreKeptEntries(left);
 }
 
 } // namespace game

@@ -120,8 +120,11 @@ private:
     static void RecordPurchase(const Receipt& receipt, const IAPValidationResponseModel& grant);
     static void EndPurchase(engine::Event<>& outcome);
 
+    /// Those that can be read.
     static std::vector<Receipt> KeptReceipts();
-    static void Keep(const std::vector<Receipt>& receipts);
+    static engine::Json KeptEntries();
+    static void StoreKeptEntries(const engine::Json& entries);
+    static void Keep(const Receipt& receipt);
     static void ForgetIfJudged(const Receipt& receipt, const Validation& reply);
 
     Products allProducts;

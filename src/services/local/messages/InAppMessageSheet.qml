@@ -7,7 +7,8 @@ Dialog {
     closeName: "m_btnClose"
 
     Picture { width: parent.width; height: 240; sprite: "lobby_inbox" }
-    DialogMessage { objectName: "m_txtMessage" }
-    Column { objectName: "m_buttons"; width: parent.width; spacing: 20 }
+    // A long message gives way to the buttons, so that the heading and the cross stay on the screen.
+    DialogMessage { objectName: "m_txtMessage"; height: Math.min(implicitHeight, 660 - buttons.height) }
+    Column { id: buttons; objectName: "m_buttons"; width: parent.width; spacing: 20 }
     StandInNote {}
 }
