@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "game/lobby/topbar/FlyingRewards.h"
 #include "game/lobby/topbar/TopBarHUD.h"
+#include "game/player/boosters/BoosterManager.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "support/GameTest.h"
 
@@ -86,6 +87,27 @@ TEST_F(TopBar, BoostersTickInTheirLastDayAndThenGo)
     EXPECT_EQ(TextOf("TopBarHUD/m_experienceText"), "1 DAYS");
     EXPECT_EQ(TextOf("TopBarHUD/m_dropText"), "2:04");
     EXPECT_FALSE(Shows("TopBarHUD/m_diamondBooster"));
+}
+
+TEST_F(TopBar, ABoosterCountdownKeepsToTheClockWhileTheGameIsAway)
+{
+    LaunchToLobby();
+    BoosterManager::AddHours(BoosterType::EXP, 1);
+    Advance(2s);
+    EXPECT_EQ(TextOf("TopBarHUD/m_experienceText"), "0:59");
+
+    // Each absence is too short for the game to start again when it comes back.
+    const auto stayAway = [this] {
+        Game().App().Engine().SetFocused(false);
+        Game().App().Engine().SkipCalendar(4min);
+        Game().App().Engine().SetFocused(true);
+        Advance(2s);
+    };
+    stayAway();
+    EXPECT_EQ(TextOf("TopBarHUD/m_experienceText"), "0:55");
+    for (int i = 0; i < 14; ++i)
+        stayAway();
+    EXPECT_FALSE(Shows("TopBarHUD/m_expBooster")) << TextOf("TopBarHUD/m_experienceText");
 }
 
 TEST_F(TopBar, TheBriefcasesBadgeNamesTheNextMysteryGiftAsThePlayerLevelsUp)

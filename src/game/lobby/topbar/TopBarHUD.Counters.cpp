@@ -109,13 +109,14 @@ void TopBarHUD::StartBooster(Booster& booster, std::chrono::milliseconds remaini
 {
     booster.tick.Stop();
     booster.timeSpan = remaining;
+    booster.endsAt = engine::Time::UtcNow() + remaining;
     if (remaining >= 0s && !booster.badge)
         MakeBoosterBadges();
     booster.badge.SetActive(remaining >= 0s);
     if (remaining < 0s)
         return;
     booster.tick = InvokeRepeating(oneSecond, oneSecond, [this, &booster] {
-        booster.timeSpan -= oneSecond;
+        booster.timeSpan = std::chrono::floor<std::chrono::milliseconds>(booster.endsAt - engine::Time::UtcNow());
         UpdateText();
         booster.badge.SetActive(booster.timeSpan >= 0s);
         if (booster.timeSpan < 0s)
