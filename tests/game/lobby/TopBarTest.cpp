@@ -110,6 +110,22 @@ TEST_F(TopBar, ABoosterCountdownKeepsToTheClockWhileTheGameIsAway)
     EXPECT_FALSE(Shows("TopBarHUD/m_expBooster")) << TextOf("TopBarHUD/m_experienceText");
 }
 
+TEST_F(TopBar, ABoosterOfSomeDaysComesToItsLastDayAndEnds)
+{
+    LaunchToLobby();
+    BoosterManager::AddHours(BoosterType::DROP, 3 * 24);
+    Advance(2s);
+    EXPECT_EQ(TextOf("TopBarHUD/m_dropText"), "2 DAYS");
+    for (const auto& [later, shown] : {std::pair{1h, "2 DAYS"}, {24h, "1 DAYS"}, {24h, "22:59"}, {22h, "0:59"}}) {
+        Game().App().Engine().SkipCalendar(later);
+        Advance(2s);
+        EXPECT_EQ(TextOf("TopBarHUD/m_dropText"), shown);
+    }
+    Game().App().Engine().SkipCalendar(1h);
+    Advance(2s);
+    EXPECT_FALSE(Shows("TopBarHUD/m_dropBooster")) << TextOf("TopBarHUD/m_dropText");
+}
+
 TEST_F(TopBar, TheBriefcasesBadgeNamesTheNextMysteryGiftAsThePlayerLevelsUp)
 {
     LaunchToLobby();

@@ -139,9 +139,9 @@ void TopBarHUD::UpdateText()
 {
     for (const Booster* booster : {&m_expBooster, &m_diamondBooster, &m_dropBooster}) {
         const auto remaining = std::max(booster->timeSpan, 0ms);
+        // A booster of some days keeps its repeat, so that it comes to its last day and ends.
         if (remaining > 24h) {
             booster->text.SetText(fmt::format("{} DAYS", remaining / 24h));
-            booster->tick.Stop();
         } else {
             booster->text.SetText(fmt::format("{}:{:02}", remaining / 1h, remaining % 1h / 1min));
         }
