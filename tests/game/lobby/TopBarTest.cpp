@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "game/lobby/topbar/FlyingRewards.h"
 #include "game/lobby/topbar/TopBarHUD.h"
+#include "game/player/boosters/BoosterManager.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "support/GameTest.h"
 
@@ -86,6 +87,43 @@ TEST_F(TopBar, BoostersTickInTheirLastDayAndThenGo)
     EXPECT_EQ(TextOf("TopBarHUD/m_experienceText"), "1 DAYS");
     EXPECT_EQ(TextOf("TopBarHUD/m_dropText"), "2:04");
     EXPECT_FALSE(Shows("TopBarHUD/m_diamondBooster"));
+}
+
+TEST_F(TopBar, ABoosterCountdownKeepsToTheClockWhileTheGameIsAway)
+{
+    LaunchToLobby();
+    BoosterManager::AddHours(BoosterType::EXP, 1);
+    Advance(2s);
+    EXPECT_EQ(TextOf("TopBarHUD/m_experienceText"), "0:59");
+
+    // Each absence is too short for the game to start again when it comes back.
+    const auto stayAway = [this] {
+        Game().App().Engine().SetFocused(false);
+        Game().App().Engine().SkipCalendar(4min);
+        Game().App().Engine().SetFocused(true);
+        Advance(2s);
+    };
+    stayAway();
+    EXPECT_EQ(TextOf("TopBarHUD/m_experienceText"), "0:55");
+    for (int i = 0; i < 14; ++i)
+        stayAway();
+    EXPECT_FALSE(Shows("TopBarHUD/m_expBooster")) << TextOf("TopBarHUD/m_experienceText");
+}
+
+TEST_F(TopBar, ABoosterOfSomeDaysComesToItsLastDayAndEnds)
+{
+    LaunchToLobby();
+    BoosterManager::AddHours(BoosterType::DROP, 3 * 24);
+    Advance(2s);
+    EXPECT_EQ(TextOf("TopBarHUD/m_dropText"), "2 DAYS");
+    for (const auto& [later, shown] : {std::pair{1h, "2 DAYS"}, {24h, "1 DAYS"}, {24h, "22:59"}, {22h, "0:59"}}) {
+        Game().App().Engine().SkipCalendar(later);
+        Advance(2s);
+        EXPECT_EQ(TextOf("TopBarHUD/m_dropText"), shown);
+    }
+    Game().App().Engine().SkipCalendar(1h);
+    Advance(2s);
+    EXPECT_FALSE(Shows("TopBarHUD/m_dropBooster")) << TextOf("TopBarHUD/m_dropText");
 }
 
 TEST_F(TopBar, TheBriefcasesBadgeNamesTheNextMysteryGiftAsThePlayerLevelsUp)

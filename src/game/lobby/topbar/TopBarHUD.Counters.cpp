@@ -109,13 +109,14 @@ void TopBarHUD::StartBooster(Booster& booster, std::chrono::milliseconds remaini
 {
     booster.tick.Stop();
     booster.timeSpan = remaining;
+    booster.endsAt = engine::Time::UtcNow() + remaining;
     if (remaining >= 0s && !booster.badge)
         MakeBoosterBadges();
     booster.badge.SetActive(remaining >= 0s);
     if (remaining < 0s)
         return;
     booster.tick = InvokeRepeating(oneSecond, oneSecond, [this, &booster] {
-        booster.timeSpan -= oneSecond;
+        booster.timeSpan = std::chrono::floor<std::chrono::milliseconds>(booster.endsAt - engine::Time::UtcNow());
         UpdateText();
         booster.badge.SetActive(booster.timeSpan >= 0s);
         if (booster.timeSpan < 0s)
@@ -138,9 +139,9 @@ void TopBarHUD::UpdateText()
 {
     for (const Booster* booster : {&m_expBooster, &m_diamondBooster, &m_dropBooster}) {
         const auto remaining = std::max(booster->timeSpan, 0ms);
+        // A booster of some days keeps its repeat, so that it comes to its last day and ends.
         if (remaining > 24h) {
             booster->text.SetText(fmt::format("{} DAYS", remaining / 24h));
-            booster->tick.Stop();
         } else {
             booster->text.SetText(fmt::format("{}:{:02}", remaining / 1h, remaining % 1h / 1min));
         }

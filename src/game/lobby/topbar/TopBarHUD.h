@@ -112,6 +112,8 @@ private:
         engine::Node badge;
         engine::Text text;
         std::chrono::milliseconds timeSpan{};
+        /// When it ends by the device's clock, which goes on while the game is away and its own time stands still.
+        engine::UtcTime endsAt{};
         engine::RoutineHandle tick;
     };
 
