@@ -159,6 +159,39 @@ TEST_F(DesignHome, EachRoomPaysForOneShareWhicheverRoadIsTaken)
     EXPECT_NEAR(size.x / size.y, 2, 0.02);
 }
 
+TEST_F(DesignHome, ARoomSharedOnThisDeviceByAnotherPlayerCanStillBeShared)
+{
+    sandbox::Player first = Account();
+    const engine::Json rooms = first.Section("designhome");
+    Enter();
+    Play("tap \"HISTORY\"\ntap DesignHomeOverlay/DesignHomeHistoryItem[1]\ntap \"SHARE\"\ntap \"Yes\"\nuntil "
+         "\"Success!\"\nsettle\ntap TopBarHUD/m_backButton\nsettle");
+
+    // Another person signs in on the same device, with rooms of their own.
+    Play(R"(tap TopBarHUD/m_settingsButton
+            tap SettingsOverlay/FacebookLoginButton
+            settle
+            tap TopBarHUD/m_settingsButton
+            tap SettingsOverlay/FacebookLoginButton
+            tap SignInSheet/account[0]
+            settle)");
+    Rearrange([&](sandbox::World&, sandbox::Player& player) {
+        player.level = 30;
+        player.Section("designhome") = rooms;
+    });
+    ASSERT_NE(Account().id, first.id);
+    const std::uint64_t before = Coins();
+    Enter();
+    Play("tap \"HISTORY\"\ntap DesignHomeOverlay/DesignHomeHistoryItem[1]\ntap \"SHARE\"\ntap \"Yes\"\nuntil "
+         "\"Success!\"\nsettle");
+    EXPECT_EQ(Coins(), before + 50'000);
+    ExpectBalancesMatchSandbox();
+
+    // Their own share counts for them from now on.
+    Play("tap \"SHARE\"\nexpect \"Already Shared!\"\nsettle");
+    EXPECT_EQ(Coins(), before + 50'000);
+}
+
 TEST_F(DesignHome, TextsThatDoNotParseLeaveTheStoresAsTheyWere)
 {
     const FurnitureCounts owned = PlayerDataManager::Instance()->FurnitureCount();

@@ -32,6 +32,25 @@ std::string SharedFlag(int room)
     return CURRENT_GALLERY_ROOM + std::to_string(room);
 }
 
+/// Who set the flag: the rooms of whoever plays next on this device are other rooms.
+std::string SharedFlagOwner(int room)
+{
+    return SharedFlag(room) + "Player";
+}
+
+/// A flag kept before its owner was belongs to whoever plays.
+bool IsShared(int room)
+{
+    return Preferences::GetInt(SharedFlag(room)) != 0 &&
+           Preferences::GetString(SharedFlagOwner(room), Api::PlayerId()) == Api::PlayerId();
+}
+
+void MarkShared(int room)
+{
+    Preferences::SetInt(SharedFlag(room), 1);
+    Preferences::SetString(SharedFlagOwner(room), Api::PlayerId());
+}
+
 void LogScreenshot(std::string_view outcome)
 {
     engine::Log::Info(fmt::format("<color=orange> [SCREENSHOT] {}</color>", outcome));
@@ -45,7 +64,7 @@ void ClaimShareReward(int room)
         fmt::format("rewards/{}/ROOM_SHARE/{}", Api::PlayerId(), room), "",
         player->Guard([player, room](const Api::Reply<ShareRewardResponseModel>& reply) {
             if (reply.ErrorCode() == "ROOM_ALREADY_SHARED") {
-                Preferences::SetInt(SharedFlag(room), 1);
+                MarkShared(room);
                 return PromptOverlay::Instance()->Open("Already Shared!", "You have already shared this picture");
             }
             if (!reply)
@@ -55,7 +74,7 @@ void ClaimShareReward(int room)
             player->AddCoins(prize);
             if (SlotsGameController* machine = SlotsGameController::Instance())
                 machine->m_enforceCur3 += static_cast<std::int64_t>(prize);
-            Preferences::SetInt(SharedFlag(room), 1);
+            MarkShared(room);
         }));
 }
 
@@ -70,7 +89,7 @@ bool DesignHomeOverlay::MayShare() const
 {
     if (!services::Get<services::FacebookLogin>().CurrentAccessToken())
         GuestOverlay::Instance()->Open();
-    else if (Preferences::GetInt(SharedFlag(currentGalleryRoom)) != 0)
+    else if (IsShared(currentGalleryRoom))
         PromptOverlay::Instance()->Open("Already Shared!", "You have already shared this picture");
     else
         return true;
@@ -123,7 +142,7 @@ void DesignHomeOverlay::HandleScreenshotResult(const services::GraphResult* resu
         PromptOverlay::Instance()->Open("Error!", "An error occurred. Failed to upload screenshot");
     } else if (!result || result->cancelled || result->rawResult.empty()) {
         LogScreenshot("Nothing was shared");
-    } else if (Preferences::GetInt(SharedFlag(room)) == 0) {
+    } else if (!IsShared(room)) {
         LogScreenshot("Shared");
         ClaimShareReward(room);
     }
@@ -150,8 +169,13 @@ std::string DesignHomeOverlay::CaptureRoom()
 
 void DesignHomeOverlay::UpdateIsSharedIndex(bool adjust)
 {
-    for (int room = 1; adjust && room < std::ssize(DesignHomeManager::GetFurnitureHistory()); ++room)
+    for (int room = 1; adjust && room < std::ssize(DesignHomeManager::GetFurnitureHistory()); ++room) {
         Preferences::SetInt(SharedFlag(room - 1), Preferences::GetInt(SharedFlag(room)));
+        if (Preferences::HasKey(SharedFlagOwner(room)))
+            Preferences::SetString(SharedFlagOwner(room - 1), Preferences::GetString(SharedFlagOwner(room)));
+        else
+            Preferences::DeleteKey(SharedFlagOwner(room - 1));
+    }
 }
 
 } // namespace game
