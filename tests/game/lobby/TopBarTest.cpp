@@ -36,6 +36,23 @@ TEST_F(TopBar, CoinsCountUpAfterAPauseAndDownAtOnceInTheirFullWidth)
     EXPECT_EQ(shown(), 5U);
 }
 
+TEST_F(TopBar, ADiamondBalanceOfMillionsShowsWholeAtEveryShape)
+{
+    LaunchToLobby();
+    for (const auto& [diamonds, text] :
+         {std::pair(99'999, "99,999"), std::pair(999'999, "999,999"), std::pair(9'999'999, "9,999,999")}) {
+        PlayerDataManager::Instance()->SetDiamonds(diamonds);
+        for (const auto& [width, height] :
+             {std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720), std::pair(800, 600)}) {
+            Play(fmt::format("size {} {}\nwait 0.5", width, height));
+            const auto counter = drive::Inspector::Find("TopBarHUD/m_diamondsText");
+            ASSERT_EQ(counter.size(), 1U);
+            EXPECT_EQ(engine::Text(counter.front()).GetText(), text);
+            EXPECT_FALSE(counter.front().GetBool("truncated")) << text << " at " << width << "x" << height;
+        }
+    }
+}
+
 TEST_F(TopBar, ItsGoldTrimStaysWholeWhileTheSparklesUnderItMove)
 {
     // At 4:3 the trim's lower edge ends halfway through a row of pixels, over the lobby.

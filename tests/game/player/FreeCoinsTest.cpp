@@ -77,6 +77,25 @@ TEST_F(FreeCoinsTest, ALongCountdownShowsItsHours)
     EXPECT_EQ(TextOf("TopBarHUD/m_timerTextNormal"), "1:15:00");
 }
 
+TEST_F(FreeCoinsTest, AnAdvertsLineKeepsClearOfTheScreensEdgesAtEveryShape)
+{
+    LaunchToLobby();
+    Play("tap TopBarHUD/m_buyButton\ntap ShopOverlay/claimBtn\nuntil AdvertSheet");
+    for (const auto& [width, height] :
+         {std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720), std::pair(800, 600)}) {
+        Play(fmt::format("size {} {}\nwait 0.5", width, height));
+        const auto line =
+            drive::Inspector::Find("\"Three prizes in every one: furniture, collectibles, coins or diamonds\"");
+        ASSERT_EQ(line.size(), 1U);
+        const auto drawn = drive::Inspector::DrawnBounds(line.front());
+        const double scale = (drawn.right - drawn.left) / line.front().GetNumber("width");
+        const double painted = line.front().GetNumber("contentWidth") * scale;
+        const double margin = (drawn.left + drawn.right - painted) / 2;
+        EXPECT_GE(margin, width * 0.02) << width << "x" << height;
+        EXPECT_FALSE(line.front().GetBool("truncated")) << width << "x" << height;
+    }
+}
+
 TEST_F(FreeCoinsTest, TheStoresAdvertPaysOnlyForAReportedWatch)
 {
     LaunchToLobby();

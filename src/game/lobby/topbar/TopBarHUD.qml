@@ -100,7 +100,7 @@ Overlay {
                 id: experience
                 objectName: "m_experienceBar"
                 anchors.verticalCenter: parent.verticalCenter
-                width: counters.unit * 22
+                width: counters.unit * 19
                 height: 68
                 tint: Colors.pink
                 border.color: Colors.goldDark
@@ -118,7 +118,7 @@ Overlay {
                 }
                 Sparkles { objectName: "m_expParticles"; visible: false; count: 4; size: 60 }
             }
-            Counter { width: counters.unit * 17; sprite: "diamond"; iconName: "m_diamondIcon"; textName: "m_diamondsText"; textColor: Colors.cyan }
+            Counter { width: counters.unit * 20; sprite: "diamond"; iconName: "m_diamondIcon"; textName: "m_diamondsText"; textColor: Colors.cyan }
             Counter {
                 objectName: "m_entriesCounter"
                 width: counters.unit * 22

@@ -26,8 +26,8 @@ Overlay {
         Picture { anchors.fill: parent; sprite: sheet.advert.sprite; Pulse on scale {} }
         Sparkles { count: 12; size: 110 }
     }
-    Title { y: 850; width: parent.width; text: sheet.advert.title; size: 140 }
-    Label { y: 1050; width: parent.width; text: sheet.advert.line; size: Fonts.large }
+    Title { x: 120; y: 850; width: parent.width - 240; text: sheet.advert.title; size: 140 }
+    Label { x: 120; y: 1050; width: parent.width - 240; text: sheet.advert.line; size: Fonts.large }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1210
