@@ -15,27 +15,29 @@ Item {
         property alias heading: headingLabel.text
         property alias text: explanation.text
         property alias textName: explanation.objectName
+        // Lower, so that a page with more rules still fits.
+        property bool compact: false
 
         width: 820
-        height: 400
+        height: compact ? 280 : 400
 
-        Picture { objectName: rule.iconName; x: 20; y: 70; width: 260; height: 260 }
-        Label { id: headingLabel; x: 300; y: 26; width: 490; height: 84; color: Colors.gold; font.weight: Font.ExtraBold; horizontalAlignment: Text.AlignLeft }
-        Body { id: explanation; x: 300; y: 116; width: 490; height: 264; size: 48; color: Colors.text; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignTop }
+        Picture { objectName: rule.iconName; x: 20; y: rule.compact ? 40 : 70; width: rule.compact ? 200 : 260; height: width }
+        Label { id: headingLabel; x: rule.compact ? 240 : 300; y: rule.compact ? 12 : 26; width: 790 - x; height: rule.compact ? 76 : 84; color: Colors.gold; font.weight: Font.ExtraBold; horizontalAlignment: Text.AlignLeft }
+        Body { id: explanation; x: headingLabel.x; y: rule.compact ? 92 : 116; width: 790 - x; height: rule.compact ? 172 : 264; size: rule.compact ? 44 : 48; color: Colors.text; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignTop }
     }
     // The rules of every machine, and after them the one that it holds.
     component Rules: Grid {
         id: rules
 
         property string wildText: "Stands in for every symbol but the bonus, the scatter and the prizes."
+        property bool compact: false
 
-        anchors.centerIn: parent
         columns: 2
         spacing: 24
 
-        Rule { iconName: "wildIcon"; heading: "WILD"; text: rules.wildText }
-        Rule { iconName: "bonusIcon"; heading: "BONUS"; textName: "m_bonusText" }
-        Rule { iconName: "scatterIcon"; heading: "SCATTER"; text: "Get 3, 4 or 5 scatters to win 5, 10 or 15 free spins!" }
+        Rule { compact: rules.compact; iconName: "wildIcon"; heading: "WILD"; text: rules.wildText }
+        Rule { compact: rules.compact; iconName: "bonusIcon"; heading: "BONUS"; textName: "m_bonusText" }
+        Rule { compact: rules.compact; iconName: "scatterIcon"; heading: "SCATTER"; text: "Get 3, 4 or 5 scatters to win 5, 10 or 15 free spins!" }
     }
     component PrizeRule: Rule {
         id: prizes
@@ -46,7 +48,15 @@ Item {
         Repeater {
             model: 3
 
-            Picture { required property int index; objectName: "jackpotIcon"; x: [14, 150, 82][index]; y: index < 2 ? 200 : 56; width: 140; height: 140 }
+            Picture {
+                required property int index
+
+                objectName: "jackpotIcon"
+                x: (prizes.compact ? [12, 124, 68] : [14, 150, 82])[index]
+                y: prizes.compact ? (index < 2 ? 150 : 38) : (index < 2 ? 200 : 56)
+                width: prizes.compact ? 108 : 140
+                height: width
+            }
         }
     }
 
@@ -102,9 +112,17 @@ Item {
                     }
                 }
             }
-            Rules { objectName: "m_featurePage"; PrizeRule {} }
-            Rules { objectName: "m_expandedPage"; wildText: "Towers over its reel, and stands in for every symbol but the bonus, the scatter and the prizes."; PrizeRule {} }
-            Rules { objectName: "m_cumulativePage"; Rule { iconName: "cumulativeIcon"; heading: "COLLECT"; textName: "cumulativeText" } }
+            Rules { objectName: "m_featurePage"; anchors.centerIn: parent; PrizeRule {} }
+            Rules { objectName: "m_expandedPage"; anchors.centerIn: parent; wildText: "Towers over its reel, and stands in for every symbol but the bonus, the scatter and the prizes."; PrizeRule {} }
+            // These machines pay instant prizes too.
+            Column {
+                objectName: "m_cumulativePage"
+                anchors.centerIn: parent
+                spacing: 24
+
+                Rules { compact: true; Rule { compact: true; iconName: "cumulativeIcon"; heading: "COLLECT"; textName: "cumulativeText" } }
+                PrizeRule { anchors.horizontalCenter: parent.horizontalCenter; compact: true }
+            }
             Grid {
                 id: lines
 

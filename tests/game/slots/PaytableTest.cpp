@@ -1,0 +1,34 @@
+#include "support/MachineTest.h"
+
+namespace game {
+namespace {
+
+struct Kind {
+    int chapter;
+    const char* featurePage;
+};
+
+/// Turns the paytable to the machine's features.
+class Paytable : public MachineTest, public testing::WithParamInterface<Kind> {};
+
+/// Instant prizes are drawn on the reels of every kind, so each features page tells of them, and stays on its panel.
+TEST_P(Paytable, FeaturesNameTheInstantPrizesOfEveryKind)
+{
+    LaunchToMachine(GetParam().chapter);
+    Play("tap SlotsHUD/m_paytableButton\ntap SlotsHUD/m_right\nexpect \"INSTANT PRIZES\"");
+    const engine::Node page = Hud().Root().FindChild(GetParam().featurePage);
+    ASSERT_TRUE(page.IsActive());
+    const auto icons = page.Children<engine::Image>("jackpotIcon");
+    ASSERT_EQ(icons.size(), 3);
+    for (const engine::Image& icon : icons)
+        EXPECT_TRUE(icon.GetSprite());
+    EXPECT_TRUE(PixelsOf(page.Parent()).contains(PixelsOf(page)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, Paytable,
+                         testing::Values(Kind{1, "m_featurePage"}, Kind{2, "m_cumulativePage"},
+                                         Kind{3, "m_expandedPage"}, Kind{7, "m_featurePage"}),
+                         [](const auto& info) { return fmt::format("Chapter{}", info.param.chapter); });
+
+} // namespace
+} // namespace game
