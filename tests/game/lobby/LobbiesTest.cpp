@@ -150,6 +150,24 @@ TEST_F(Lobbies, TheNewMachinePopupLeadsFromAMachineThroughTheDownloadToTheNewOne
     EXPECT_TRUE(IsOpen("SlotsHUD"));
 }
 
+TEST_F(Lobbies, TheNewMachinePopupComesBackAtTheEndOfItsOwnMachinesDownloadOnly)
+{
+    LaunchToLobby();
+    Play("link openmachine 16\ntap MachineSelectionOverlay/m_catbutton[0]\nsettle");
+    ThemePopupOverlay::Instance()->Open(Theme::Machine03.Value());
+    ThemePopupOverlay::Instance()->ChangeDownloadButton();
+    Spoil("android/machine03", {.kind = engine::WireFault::Kind::Refuse});
+    Play("tap \"DOWNLOAD\"\nuntil PromptOverlay\nexpect \"Network Error\"\nsettle");
+
+    Play("tap ThemesOverlay/Machine11\nwait 5");
+    ASSERT_TRUE(UnpackedThemeStorage::Instance()->IsCached(11));
+    EXPECT_FALSE(IsOpen("ThemePopupOverlay"));
+
+    Play("tap ThemesOverlay/Machine03\nuntil ThemePopupOverlay\nexpect ThemePopupOverlay/m_Download PLAY\ntap "
+         "ThemePopupOverlay/m_Download\ntap MachineSelectionOverlay/m_catbutton[0]\nsettle");
+    EXPECT_EQ(Profile::CurrentTheme, Theme::Machine03);
+}
+
 TEST_F(Lobbies, EveryBundleHoldsWhatItsKindInTheCatalogueNeeds)
 {
     LaunchToLobby();

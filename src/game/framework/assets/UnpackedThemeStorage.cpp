@@ -49,8 +49,11 @@ void FinishDownload(int chapter, bool succeeded)
     }
 
     AudioManager::Instance()->PlaySound("sfx_downloadcomplete");
-    if (TopBarHUD* bar = TopBarHUD::Exist(); bar && std::exchange(bar->activatePopup, false))
+    TopBarHUD* bar = TopBarHUD::Exist();
+    if (bar && bar->activatePopup && ThemePopupOverlay::s_awaitedMachine.Chapter() == chapter) {
+        bar->activatePopup = false;
         ThemePopupOverlay::Instance()->Open(chapter - 1);
+    }
     if (const MachineSelectionOverlay* picker = PickerOf(chapter)) {
         picker->ChangeInteractable(true);
         picker->SetDLLock(false);

@@ -62,6 +62,7 @@ void ThemePopupOverlay::OnTapTheme()
     lobby->Open();
     lobby->OnTapTheme(lobby->TileOf(slot.Chapter()));
     bar->activatePopup = !UnpackedThemeStorage::Instance()->IsCached(slot.Chapter());
+    s_awaitedMachine = slot;
     Close();
 }
 

@@ -17,6 +17,9 @@ public:
     void ChangeDownloadButton() const { m_Download.SetActive(true); }
     void OnTapTheme();
 
+    /// The machine whose download the popup started: the end of that download, and of no other, brings it back.
+    static inline Theme s_awaitedMachine;
+
 private:
     void FadeOut() override;
 
