@@ -5,6 +5,7 @@
 #include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
 #include "game/framework/Profile.h"
 #include "game/framework/dialogs/PromptOverlay.h"
+#include "game/framework/dialogs/PromptQuestionOverlay.h"
 #include "game/lobby/machines/MachineEntry.h"
 #include "game/lobby/machines/ThemesOverlay.h"
 #include "game/lobby/main/MainMenuOverlay.h"
@@ -221,6 +222,25 @@ TEST_F(Navigation, TheBackKeyClosesTheSidePanelOfAMachineBeforeTheStellonsPrizes
     Play("back\nwait 2");
     EXPECT_FALSE(lobby->IsStellonTabShowing());
     EXPECT_EQ(Profile::GetGameMode(), GameMode::Sweepstakes);
+}
+
+// A question lies over the screen that asked it: the key is its second answer, and must not act on the screen behind.
+TEST_F(Navigation, TheBackKeyAnswersAQuestionWithItsSecondButtonAndKeepsTheScreenUnderIt)
+{
+    LaunchToLobby();
+    Play("tap TopBarHUD/m_claimButton\nuntil PromptQuestionOverlay\nback\nwait 1");
+    EXPECT_FALSE(IsOpen("PromptQuestionOverlay"));
+    EXPECT_FALSE(IsOpen("ConfirmationOverlay"));
+
+    Play("tap MainMenuOverlay/tournamentButton\nsettle");
+    int answer = 0;
+    PromptQuestionOverlay::Instance()->Open(
+        "Tournament Ends Soon", "Do you still want to join?", "Yes", "No", [&] { answer = 1; }, [&] { answer = 2; });
+    Play("back\nwait 2");
+    EXPECT_EQ(answer, 2);
+    EXPECT_FALSE(IsOpen("PromptQuestionOverlay"));
+    EXPECT_TRUE(IsOpen("TournamentLobby"));
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::TournamentLobby);
 }
 
 TEST_F(Navigation, TheBackKeyDoesNotLeaveAMachineThatIsSpinning)

@@ -13,6 +13,7 @@
 #include "game/framework/dialogs/ConfirmationOverlay.h"
 #include "game/framework/dialogs/LanguageOverlay.h"
 #include "game/framework/dialogs/PromptOverlay.h"
+#include "game/framework/dialogs/PromptQuestionOverlay.h"
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/lobby/LobbySupport.h"
 #include "game/lobby/machines/FavoriteOverlay.h"
@@ -143,9 +144,10 @@ void TopBarHUD::OnBackKey()
         OnClickBack();
 }
 
-/// The first line that finds its screen acts, and only it. A reward popup, the live broadcasts and the panels of the
-/// sweepstakes and tournament lobbies cover the screens of later lines, so they come before them: the key would
-/// otherwise act on a screen behind them.
+/// The first line that finds its screen acts, and only it. A reward popup, a two-button question, the live broadcasts
+/// and the panels of the sweepstakes and tournament lobbies cover the screens of later lines, so they come before them:
+/// the key would otherwise act on a screen behind them. A question takes the key as its second answer, as the yes/no
+/// question takes it as its No.
 bool TopBarHUD::CloseFrontScreen() const
 {
     // clang-format off
@@ -156,6 +158,7 @@ bool TopBarHUD::CloseFrontScreen() const
         || CloseIfOpen<ThemePopupOverlay>()
         || CloseIfOpen<ShareRoomOverlay>()
         || IfShows<ConfirmationOverlay>(&ConfirmationOverlay::OnClickNo)
+        || IfShows<PromptQuestionOverlay>(&PromptQuestionOverlay::OnClickClose)
         || CloseIfOpen<BroadcastOverlay>()
         || CloseIfOpen<GuestOverlay>()
         || CloseIfOpen<InboxOverlay>()
