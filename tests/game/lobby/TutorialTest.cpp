@@ -2,8 +2,11 @@
 #include "game/backend/login/CasinoServer.h"
 #include "game/designhome/furniture/DesignHomeManager.h"
 #include "game/framework/Profile.h"
+#include "game/framework/util/Tools.h"
 #include "game/lobby/tutorial/TutorialOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
+#include "game/slots/hud/SlotsHUD.h"
+#include "sandbox/slots/Spin.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -46,6 +49,8 @@ protected:
         Play("tap ClickWrapOverlay/m_btnAccept\nuntil TutorialOverlay");
     }
 
+    static constexpr int SPIN_AGAIN = 4;
+    static constexpr int SECOND_SPIN = 5;
     static constexpr int SIGN_IN = 11;
 };
 
@@ -122,6 +127,47 @@ TEST_F(Tutorial, AFailedSpinCanBeSpunAgain)
     Play("tap SlotsHUD/m_spinButton");
     PlayUpTo(SIGN_IN);
     EXPECT_TRUE(Shows("TutorialOverlay/guestButton"));
+}
+
+/// The total bet in the address of a spin: "slots/{player}/{bet}/{machine}/{table}".
+std::uint64_t BetOf(const engine::WebRequest& spin)
+{
+    const std::string path = spin.url.substr(spin.url.find("/slots/") + std::string_view("/slots/").size());
+    const std::size_t bet = path.find('/') + 1;
+    return std::stoull(path.substr(bet, path.find('/', bet) - bet));
+}
+
+TEST_F(Tutorial, FreeSpinsWonOnTheFirstSpinKeepTheBetThatWonThem)
+{
+    Begin();
+    Sandbox().Run([](sandbox::World& world) {
+        sandbox::slots::ForceSpin(world, "F7S LFA QJF D7S LPA"); // three scatters
+        sandbox::slots::ForceSpin(world, "B7S LBA QJT D7S LPB"); // the pick-three game, on the first free spin
+    });
+    PlayUpTo(SPIN_AGAIN);
+    const std::vector<engine::WebRequest> spins = Requests("/slots/player-");
+    ASSERT_EQ(spins.size(), 1U);
+    const std::string wonAt = Tools::ConvertChips(BetOf(spins[0]));
+    EXPECT_EQ(TextOf("SlotsHUD/m_freeSpinLabel"), "5");
+    EXPECT_EQ(TextOf("SlotsHUD/m_totalBetLabel"), wonAt);
+    for (const char* button : {"m_addBetButton", "m_lessBetButton", "m_maxBetButton"})
+        EXPECT_FALSE(engine::Button(SlotsHUD::Instance()->Root().Child(button)).IsInteractable()) << button;
+
+    PlayUpTo(SECOND_SPIN);
+    Play(R"(until MinigameGameOverlay
+            tap MinigameGameOverlay/m_minigameItems[0]
+            tap MinigameGameOverlay/m_minigameItems[4]
+            tap MinigameGameOverlay/m_minigameItems[9]
+            until ResultOverlay)");
+    std::int64_t paid = 0;
+    Sandbox().Run([&](sandbox::World& world) { paid = sandbox::slots::LastSpin(world).at("bonusWin"); });
+    EXPECT_THAT(
+        TextOf("ResultOverlay/m_messageText"),
+        testing::AllOf(testing::HasSubstr("won " + Tools::ConvertChips(static_cast<std::uint64_t>(paid)) + " Coins!"),
+                       testing::HasSubstr("Bet of " + wonAt + " times")));
+    PlayUpTo(SIGN_IN);
+    EXPECT_TRUE(Shows("TutorialOverlay/guestButton"));
+    EXPECT_EQ(TextOf("SlotsHUD/m_totalBetLabel"), wonAt);
 }
 
 TEST_F(Tutorial, AReferralNamesTheHostAndItsActionWaitsForTheEnd)

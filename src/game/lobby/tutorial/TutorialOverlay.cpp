@@ -209,7 +209,9 @@ void TutorialOverlay::RunScreen()
         PointAtControl("m_addBetButton");
         break;
     case SPIN_AGAIN:
-        SlotsHUD::Instance()->SetBet(m_startingBet + 1);
+        // Pending free spins hold the bet that won them.
+        if (!SlotsHUD::Instance()->freeSpinActive)
+            SlotsHUD::Instance()->SetBet(m_startingBet + 1);
         [[fallthrough]];
     case SPIN_TO_LEVEL:
         PointAtControl("m_spinButton");

@@ -259,7 +259,11 @@ Routine SlotsGameController::AdvanceTutorial()
 {
     co_await Wait(0.5s);
     m_doneSpinning = true;
-    SlotsHUD::Instance()->EnableInput(true);
+    SlotsHUD* hud = SlotsHUD::Instance();
+    hud->EnableInput(true);
+    // Free spins won here wait for the tutorial's next spin, and the server plays them at the bet that won them.
+    if (m_freeSpinCounter > 0)
+        hud->EnableBetInput(false);
     m_blackout->Close();
     if (auto* tutorial = TutorialOverlay::Exist())
         tutorial->NextScreen();
