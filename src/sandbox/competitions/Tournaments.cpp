@@ -95,7 +95,17 @@ public:
             throw Refusal("SLOTS_TOURNAMENT_ENDED", "The tournament has ended");
     }
 
-    Json Cost() const { return Json::array({{{"cur3", series.fee}, {"cur4", 0}, {"rewardedVideo", series.adverts}}}); }
+    /// The whole fee, or else all the adverts.
+    Json Cost() const { return CostOf(series.adverts); }
+
+    /// What is left for the player to pay: the adverts not watched yet, or their share of the fee.
+    Json CostFor(const Player& player) const { return CostOf(AdvertsOwed(player)); }
+
+    /// The coins that stand for that many adverts.
+    std::uint64_t FeeFor(int adverts) const
+    {
+        return series.adverts > 0 ? series.fee * static_cast<std::uint64_t>(adverts) / series.adverts : series.fee;
+    }
 
     std::optional<Seat> SeatOf(const Player& player) const
     {
@@ -116,6 +126,11 @@ public:
         const auto career = player.Load<Career>(SECTION);
         const int watched = career.advertsFor.empty() || career.advertsFor == id ? career.advertsWatched : 0;
         return std::max(series.adverts - watched, 0);
+    }
+
+    Json CostOf(int adverts) const
+    {
+        return Json::array({{{"cur3", FeeFor(adverts)}, {"cur4", 0}, {"rewardedVideo", adverts}}});
     }
 
     /// The adverts that the player watches next pay for this tournament; those watched for another are spent.
@@ -243,7 +258,7 @@ Json Details(Call& call)
     tournament.AskedAbout(call.Me());
     return {{"tournamentId", tournament.id},
             {"buyInRequired", !tournament.CanPlay(call.Me()) && tournament.AdvertsOwed(call.Me()) > 0},
-            {"buyInCost", tournament.Cost()}};
+            {"buyInCost", tournament.CostFor(call.Me())}};
 }
 
 Json BuyIn(Call& call)
@@ -253,7 +268,7 @@ Json BuyIn(Call& call)
     Player& player = call.Me();
     // Asking again after a lost reply costs nothing.
     if (!tournament.CanPlay(player)) {
-        player.PayCoins(tournament.series.fee * tournament.AdvertsOwed(player) / tournament.series.adverts);
+        player.PayCoins(tournament.FeeFor(tournament.AdvertsOwed(player)));
         tournament.Admit(player);
     }
     return {{"cur3", player.coins}, {"tournamentId", tournament.id}};

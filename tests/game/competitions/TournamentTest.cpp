@@ -143,6 +143,25 @@ TEST_F(TournamentTest, AdvertsWatchedForOneTournamentPayNoPartOfAnother)
     EXPECT_EQ(Requests("tournaments/buyin").size(), 1);
 }
 
+TEST_F(TournamentTest, AFeePartlyPaidWithAdvertsAsksOnlyForWhatIsLeftWhenJoinedAgain)
+{
+    OpenLobby();
+    const std::uint64_t wallet = Account().coins;
+    // Two of the Daily Showdown's three adverts, and the rest of its fee declined.
+    const std::string watch = "tap AdvertSheet/done\ngone AdvertSheet\n";
+    const std::string closeEarly = "tap AdvertSheet/close\nuntil PromptQuestionOverlay\n";
+    Play(JOIN + "tap TournamentLobby/m_btnWatch\n" + watch + watch + closeEarly + "tap \"Cancel\"\nsettle");
+
+    Play(JOIN + "until TournamentLobby/costPopup");
+    EXPECT_EQ(TextOf("TournamentLobby/costText"), "Pay 20,000 coins,\nor watch 1 ads.");
+    Play("tap TournamentLobby/m_btnWatch\n" + closeEarly);
+    EXPECT_EQ(TextOf("PromptQuestionOverlay/m_txtMessage"),
+              "You've watched 0 of 1 needed ads to enter the tournament.\nPay the rest of the fee with 20,000 coins?");
+    Play("tap \"Pay\"\ngone TournamentLobby\nsettle");
+    EXPECT_EQ(Stack(), 100'000);
+    EXPECT_EQ(Account().coins, wallet - 20'000);
+}
+
 TEST_F(TournamentTest, EveryFailedEntryLeavesThePlayerInTheLobby)
 {
     OpenLobby();

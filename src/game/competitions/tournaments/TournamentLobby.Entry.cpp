@@ -105,6 +105,9 @@ void TournamentLobby::ShowEntryError(std::string_view message) const
 
 void TournamentLobby::OnWatch()
 {
+    // The fee that the server quotes already counts the adverts that were watched for this tournament before, so the
+    // chain counts from none and asks for the rest only.
+    AdsManager::Instance()->ForgetChain();
     AdsManager::Instance()->ShowMutlipleRewardAd(
         AdsManager::TOURNAMENT_ENTRY, EntryFee(currentTournament.buyInCost).adverts,
         Guard([this](bool success, int watched) { success ? ContinueToTournament("ads") : OfferRestOfFee(watched); }));
