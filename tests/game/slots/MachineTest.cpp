@@ -298,6 +298,36 @@ TEST_F(Slots, LeavingInTheMiddleOfASpinOrABonusLosesNothing)
     EXPECT_FALSE(Shows("SlotsHUD/m_freeSpin"));
 }
 
+// The server plays them at the bet that won them, which the texts of their bonus games name.
+TEST_F(Slots, FreeSpinsThatTheMachineBringsBackWaitAtTheirBetThroughAFailedSpin)
+{
+    LaunchToMachine(1);
+    Spin(FREE_SPINS);
+    Play("until AdditionalSpinOverlay");
+    CloseMachine();
+    Play("settle");
+    Enter(1);
+    const std::string bet = TextOf("SlotsHUD/m_totalBetLabel");
+
+    Spoil(SPIN, {});
+    Play("tap SlotsHUD/m_spinButton\nuntil \"SPIN FAILED\"\nsettle");
+    EXPECT_EQ(TextOf("SlotsHUD/m_freeSpinLabel"), "5");
+    EXPECT_TRUE(Shows("SlotsHUD/m_freeSpin"));
+    for (const char* button : {"m_addBetButton", "m_lessBetButton", "m_maxBetButton"})
+        EXPECT_FALSE(engine::Button(Hud().Root().Child(button)).IsInteractable()) << button;
+
+    Force({BONUS_GAME, LOSS, LOSS, LOSS, LOSS});
+    Play(R"(tap SlotsHUD/m_spinButton
+            until MinigameGameOverlay
+            tap MinigameGameOverlay/m_minigameItems[0]
+            tap MinigameGameOverlay/m_minigameItems[1]
+            tap MinigameGameOverlay/m_minigameItems[2]
+            until ResultOverlay)");
+    EXPECT_THAT(TextOf("ResultOverlay/m_messageText"), HasSubstr("Bet of " + bet + " times"));
+    SettleAndCompare();
+    EXPECT_FALSE(Shows("SlotsHUD/m_freeSpin"));
+}
+
 TEST_F(Slots, ABonusWithoutItsGameEndsAtOnce)
 {
     LaunchToMachine();

@@ -130,6 +130,7 @@ std::optional<SpinResponseModel> SlotsGameController::AcceptReply(const engine::
     else if (m_themeType == ThemeType::StickyWild && m_freeSpinCounter == 0 && data.freeSpins > 0)
         m_firstFreeSpin = true;
     m_freeSpinCounter = data.freeSpins;
+    m_pendingFreeSpins = false;
     TakeDrops(data);
     return response;
 }
@@ -221,7 +222,10 @@ void SlotsGameController::AbandonSpin(bool wasFree)
                          : PlayerDataManager::Instance()->AddCoins(hud->TotalBet());
     hud->OnClickStop();
     hud->EnableInput(true);
-    if (wasFree)
+    // The free spins still wait, and the server plays them at the bet that won them.
+    if (m_pendingFreeSpins)
+        hud->UpdateFreeSpinLabel(m_dataHolder.playerFreeSpinData->count);
+    if (m_freeSpinCounter > 0 || m_pendingFreeSpins)
         hud->EnableBetInput(false);
 }
 
