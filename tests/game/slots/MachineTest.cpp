@@ -298,27 +298,33 @@ TEST_F(Slots, LeavingInTheMiddleOfASpinOrABonusLosesNothing)
     EXPECT_FALSE(Shows("SlotsHUD/m_freeSpin"));
 }
 
-// The server plays them at the bet that won them, which the texts of their bonus games name.
-TEST_F(Slots, FreeSpinsThatTheMachineBringsBackWaitAtTheirBetThroughAFailedSpin)
+// The server plays them for nothing, at the bet that won them, which the texts of their bonus games name.
+TEST_F(Slots, FreeSpinsThatTheMachineBringsBackWaitAtTheirBetThroughAFailedSpinAndCostNothing)
 {
     LaunchToMachine(1);
     Spin(FREE_SPINS);
     Play("until AdditionalSpinOverlay");
     CloseMachine();
     Play("settle");
+    // Too few coins for their bet.
+    constexpr std::uint64_t COINS = 100;
+    EditAccount([](sandbox::World&, sandbox::Player& player) { player.coins = COINS; });
+    PlayerDataManager::Instance()->SetCoins(COINS);
     Enter(1);
     const std::string bet = TextOf("SlotsHUD/m_totalBetLabel");
 
     Spoil(SPIN, {});
     Play("tap SlotsHUD/m_spinButton\nuntil \"SPIN FAILED\"\nsettle");
+    EXPECT_EQ(Coins(), COINS);
     EXPECT_EQ(TextOf("SlotsHUD/m_freeSpinLabel"), "5");
     EXPECT_TRUE(Shows("SlotsHUD/m_freeSpin"));
     for (const char* button : {"m_addBetButton", "m_lessBetButton", "m_maxBetButton"})
         EXPECT_FALSE(engine::Button(Hud().Root().Child(button)).IsInteractable()) << button;
 
     Force({BONUS_GAME, LOSS, LOSS, LOSS, LOSS});
-    Play(R"(tap SlotsHUD/m_spinButton
-            until MinigameGameOverlay
+    Play("tap SlotsHUD/m_spinButton");
+    EXPECT_EQ(Coins(), COINS);
+    Play(R"(until MinigameGameOverlay
             tap MinigameGameOverlay/m_minigameItems[0]
             tap MinigameGameOverlay/m_minigameItems[1]
             tap MinigameGameOverlay/m_minigameItems[2]

@@ -145,14 +145,14 @@ private:
     void CloseBonusScreens() const;
 
     void ClearResult();
-    Routine SpinWheelSequence();
+    Routine SpinWheelSequence(bool betTaken);
     std::string SpinEndpoint() const;
     /// Applies a good reply. Nothing after a failure, which it reports to the player.
     std::optional<AWSResponseModels::SpinResponseModel> AcceptReply(const engine::Json& reply);
     void ReportRefusal(const engine::Json& reply) const;
     void PlaceSymbols(const Screen& screen, const std::optional<JackpotData>& jackpotData);
     void TakeDrops(const SpinData& data);
-    void AbandonSpin(bool wasFree);
+    void AbandonSpin(bool betTaken);
 
     Routine StopReels();
     Routine WatchReelsStop();
