@@ -160,6 +160,24 @@ TEST_F(Slots, StickyWildsStayThroughTheFreeSpinsWhichCostNothing)
     EXPECT_FALSE(Machine().Reels()[3]->HasWild());
 }
 
+TEST_F(Slots, StickyWildsOfFreeSpinsThatTheMachineBringsBackStayStuck)
+{
+    LaunchToMachine(6);
+    Spin(FREE_SPINS);
+    Force({"D7S LPA QJT DWS LPA"});
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 2 && Machine().DoneSpinning(); }, "the first free spin");
+    CloseMachine();
+    Play("settle");
+    Enter(6);
+
+    Force({LOSS, LOSS, LOSS, LOSS});
+    Play("tap SlotsHUD/m_spinButton");
+    // The wild of the first free spin is stuck by now, and its marker turns with the reels of the next.
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 4; }, "the next free spin");
+    EXPECT_EQ(Machine().Pool()->InUse().size(), 1);
+    SettleAndCompare();
+}
+
 TEST_F(Slots, NormalMachinePlaysTheBonusGameAndABigWin)
 {
     LaunchToMachine(7);

@@ -130,7 +130,9 @@ std::optional<SpinResponseModel> SlotsGameController::AcceptReply(const engine::
         convertedWheels = *ReadReels(data.convertedWheelList);
     else if (m_themeType == ThemeType::Cumulative)
         cumulativeReward = static_cast<std::int64_t>(data.cumulativeData->cumulativeReward);
-    else if (m_themeType == ThemeType::StickyWild && m_freeSpinCounter == 0 && data.freeSpins > 0)
+    // Free spins that the machine brought back are a series under way, whose wilds stick already.
+    else if (m_themeType == ThemeType::StickyWild && m_freeSpinCounter == 0 && data.freeSpins > 0 &&
+             !m_pendingFreeSpins)
         m_firstFreeSpin = true;
     m_freeSpinCounter = data.freeSpins;
     m_pendingFreeSpins = false;
