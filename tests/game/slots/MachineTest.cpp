@@ -160,6 +160,24 @@ TEST_F(Slots, StickyWildsStayThroughTheFreeSpinsWhichCostNothing)
     EXPECT_FALSE(Machine().Reels()[3]->HasWild());
 }
 
+TEST_F(Slots, StickyWildsOfFreeSpinsThatTheMachineBringsBackStayStuck)
+{
+    LaunchToMachine(6);
+    Spin(FREE_SPINS);
+    Force({"D7S LPA QJT DWS LPA"});
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 2 && Machine().DoneSpinning(); }, "the first free spin");
+    CloseMachine();
+    Play("settle");
+    Enter(6);
+
+    Force({LOSS, LOSS, LOSS, LOSS});
+    Play("tap SlotsHUD/m_spinButton");
+    // The wild of the first free spin is stuck by now, and its marker turns with the reels of the next.
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 4; }, "the next free spin");
+    EXPECT_EQ(Machine().Pool()->InUse().size(), 1);
+    SettleAndCompare();
+}
+
 TEST_F(Slots, NormalMachinePlaysTheBonusGameAndABigWin)
 {
     LaunchToMachine(7);
@@ -295,6 +313,42 @@ TEST_F(Slots, LeavingInTheMiddleOfASpinOrABonusLosesNothing)
     Spin(LOSS);
     SettleAndCompare();
     EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(Shows("SlotsHUD/m_freeSpin"));
+}
+
+// The server plays them for nothing, at the bet that won them, which the texts of their bonus games name.
+TEST_F(Slots, FreeSpinsThatTheMachineBringsBackWaitAtTheirBetThroughAFailedSpinAndCostNothing)
+{
+    LaunchToMachine(1);
+    Spin(FREE_SPINS);
+    Play("until AdditionalSpinOverlay");
+    CloseMachine();
+    Play("settle");
+    // Too few coins for their bet.
+    constexpr std::uint64_t COINS = 100;
+    EditAccount([](sandbox::World&, sandbox::Player& player) { player.coins = COINS; });
+    PlayerDataManager::Instance()->SetCoins(COINS);
+    Enter(1);
+    const std::string bet = TextOf("SlotsHUD/m_totalBetLabel");
+
+    Spoil(SPIN, {});
+    Play("tap SlotsHUD/m_spinButton\nuntil \"SPIN FAILED\"\nsettle");
+    EXPECT_EQ(Coins(), COINS);
+    EXPECT_EQ(TextOf("SlotsHUD/m_freeSpinLabel"), "5");
+    EXPECT_TRUE(Shows("SlotsHUD/m_freeSpin"));
+    for (const char* button : {"m_addBetButton", "m_lessBetButton", "m_maxBetButton"})
+        EXPECT_FALSE(engine::Button(Hud().Root().Child(button)).IsInteractable()) << button;
+
+    Force({BONUS_GAME, LOSS, LOSS, LOSS, LOSS});
+    Play("tap SlotsHUD/m_spinButton");
+    EXPECT_EQ(Coins(), COINS);
+    Play(R"(until MinigameGameOverlay
+            tap MinigameGameOverlay/m_minigameItems[0]
+            tap MinigameGameOverlay/m_minigameItems[1]
+            tap MinigameGameOverlay/m_minigameItems[2]
+            until ResultOverlay)");
+    EXPECT_THAT(TextOf("ResultOverlay/m_messageText"), HasSubstr("Bet of " + bet + " times"));
+    SettleAndCompare();
     EXPECT_FALSE(Shows("SlotsHUD/m_freeSpin"));
 }
 

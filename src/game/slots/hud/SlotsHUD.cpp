@@ -43,7 +43,7 @@ void SlotsHUD::Awake()
     m_spinButton.On("released", this, [this] { m_bIsSpinOnHold = false; });
     // Coins bought while the bet was too high bring the spin button back.
     PlayerDataManager::Instance()->updateCoins.Subscribe(this, [this](bool) {
-        if (m_inputEnabled && m_totalBetValue <= Balance())
+        if (m_inputEnabled && CanSpin())
             ShowSpinReady(true);
     });
 }
@@ -107,7 +107,10 @@ const TournamentHUD* SlotsHUD::ShownTournament() const
 
 bool SlotsHUD::CanSpin() const
 {
-    return m_totalBetValue <= Balance() || SlotsGameController::Instance()->FreeSpinCounter() > 0;
+    // Free spins cost nothing, also those that the machine has brought from an earlier visit.
+    const auto* machine = SlotsGameController::Instance();
+    return m_totalBetValue <= Balance() ||
+           (machine && (machine->FreeSpinCounter() > 0 || machine->HasPendingFreeSpins()));
 }
 
 void SlotsHUD::OnClickSpin()

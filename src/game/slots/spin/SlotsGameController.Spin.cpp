@@ -42,21 +42,24 @@ void SlotsGameController::CoroutineSpinWheel()
     }
 
     SlotsHUD* hud = SlotsHUD::Instance();
-    if (m_freeSpinCounter == 0) {
+    // The server plays pending free spins for nothing. The first is taken here like a paid spin, which its reply
+    // settles, but only when the balance covers it: it must not keep the player from free spins.
+    const bool betTaken = m_freeSpinCounter == 0 && !(m_pendingFreeSpins && hud->TotalBet() > hud->Balance());
+    if (betTaken)
         IsOnTournament() ? hud->Tournament_HUD()->MinusCoins(hud->TotalBet())
                          : PlayerDataManager::Instance()->MinusCoins(hud->TotalBet());
+    if (m_freeSpinCounter == 0)
         m_stickyPool->EmptyPool();
-    }
     m_stickyPool->ActivatePool();
     ClearResult();
     hud->ShowBonus(false);
     hud->UpdateMessage(fmt::format("Playing {} lines. No purchase necessary for prizes. Good luck!", m_totalLines));
     hud->UpdateFreeSpinLabel(m_freeSpinCounter);
     AudioManager::Instance()->PlaySound("sfx_spinning", true);
-    StartRoutine(SpinWheelSequence());
+    StartRoutine(SpinWheelSequence(betTaken));
 }
 
-Routine SlotsGameController::SpinWheelSequence()
+Routine SlotsGameController::SpinWheelSequence(bool betTaken)
 {
     const bool isFree = m_freeSpinCounter > 0;
     if (const bool isAuto = SlotsHUD::Instance()->AutoSpinCount() > 0 || isFree;
@@ -82,7 +85,7 @@ Routine SlotsGameController::SpinWheelSequence()
     if (const Seconds elapsed = engine::Time::RealNow() - start; elapsed <= MINIMUM_SPIN_TIME)
         co_await Wait(MINIMUM_SPIN_TIME - elapsed);
     if (!reply) {
-        AbandonSpin(isFree);
+        AbandonSpin(betTaken);
         co_return;
     }
 
@@ -127,9 +130,12 @@ std::optional<SpinResponseModel> SlotsGameController::AcceptReply(const engine::
         convertedWheels = *ReadReels(data.convertedWheelList);
     else if (m_themeType == ThemeType::Cumulative)
         cumulativeReward = static_cast<std::int64_t>(data.cumulativeData->cumulativeReward);
-    else if (m_themeType == ThemeType::StickyWild && m_freeSpinCounter == 0 && data.freeSpins > 0)
+    // Free spins that the machine brought back are a series under way, whose wilds stick already.
+    else if (m_themeType == ThemeType::StickyWild && m_freeSpinCounter == 0 && data.freeSpins > 0 &&
+             !m_pendingFreeSpins)
         m_firstFreeSpin = true;
     m_freeSpinCounter = data.freeSpins;
+    m_pendingFreeSpins = false;
     TakeDrops(data);
     return response;
 }
@@ -207,7 +213,7 @@ void SlotsGameController::TakeDrops(const SpinData& data)
     }
 }
 
-void SlotsGameController::AbandonSpin(bool wasFree)
+void SlotsGameController::AbandonSpin(bool betTaken)
 {
     for (SlotsWheelSpin* reel : m_spinWheels)
         reel->Spin(m_isAutoSpin, false, 0, false);
@@ -216,12 +222,15 @@ void SlotsGameController::AbandonSpin(bool wasFree)
     m_doneSpinning = true;
     AudioManager::Instance()->StopSoundEffects();
     StopAllRoutines();
-    if (!wasFree)
+    if (betTaken)
         IsOnTournament() ? hud->Tournament_HUD()->AddCoins(hud->TotalBet())
                          : PlayerDataManager::Instance()->AddCoins(hud->TotalBet());
     hud->OnClickStop();
     hud->EnableInput(true);
-    if (wasFree)
+    // The free spins still wait, and the server plays them at the bet that won them.
+    if (m_pendingFreeSpins)
+        hud->UpdateFreeSpinLabel(m_dataHolder.playerFreeSpinData->count);
+    if (m_freeSpinCounter > 0 || m_pendingFreeSpins)
         hud->EnableBetInput(false);
 }
 

@@ -168,6 +168,7 @@ void SlotsGameController::OnDefinition(const engine::Json& reply)
 void SlotsGameController::FinishInit()
 {
     m_freeSpinCounter = 0;
+    m_pendingFreeSpins = false;
     m_firstFreeSpin = false;
     ShowFreeSpinBorder(false);
     RecordOpening();
@@ -201,6 +202,7 @@ void SlotsGameController::FinishInit()
 
     if (const auto& pending = m_dataHolder.playerFreeSpinData;
         pending && pending->count > 0 && pending->category == BetCategory()) {
+        m_pendingFreeSpins = true;
         hud->UpdateFreeSpinLabel(pending->count);
         hud->SetBetByValue(pending->betAmount);
         hud->EnableBetInput(false);
@@ -309,6 +311,7 @@ void SlotsGameController::Reset()
     m_totalLines = 1;
     m_totalWin = 0;
     m_freeSpinCounter = 0;
+    m_pendingFreeSpins = false;
     m_bIsInBonusOverlay = false;
     m_isAutoSpin = false;
     m_doneSpinning = true;

@@ -103,6 +103,8 @@ public:
     /// False from the start of a spin to the end of its result.
     bool DoneSpinning() const { return m_doneSpinning; }
     int FreeSpinCounter() const { return m_freeSpinCounter; }
+    /// Free spins that the machine brought from an earlier visit, until the reply to the first of them.
+    bool HasPendingFreeSpins() const { return m_pendingFreeSpins; }
     int BonusCounter() const { return m_bonusCounter; }
     int ScatterCounter() const { return m_scatterCounter; }
     void SetScatterCounter(int count) { m_scatterCounter = count; }
@@ -143,14 +145,14 @@ private:
     void CloseBonusScreens() const;
 
     void ClearResult();
-    Routine SpinWheelSequence();
+    Routine SpinWheelSequence(bool betTaken);
     std::string SpinEndpoint() const;
     /// Applies a good reply. Nothing after a failure, which it reports to the player.
     std::optional<AWSResponseModels::SpinResponseModel> AcceptReply(const engine::Json& reply);
     void ReportRefusal(const engine::Json& reply) const;
     void PlaceSymbols(const Screen& screen, const std::optional<JackpotData>& jackpotData);
     void TakeDrops(const SpinData& data);
-    void AbandonSpin(bool wasFree);
+    void AbandonSpin(bool betTaken);
 
     Routine StopReels();
     Routine WatchReelsStop();
@@ -205,6 +207,7 @@ private:
     std::optional<TournamentData> m_tournamentData;
     bool m_bIsInBonusOverlay = false;
     int m_freeSpinCounter = 0;
+    bool m_pendingFreeSpins = false;
     bool m_firstFreeSpin = false;
     int m_spinCount = 0;
     std::string m_bettingTier = "Beginner";
