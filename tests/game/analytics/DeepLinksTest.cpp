@@ -13,6 +13,7 @@
 #include "services/Services.h"
 #include "services/local/LocalSocialGraph.h"
 #include "support/GameTest.h"
+#include "support/MachineTest.h"
 
 namespace game {
 namespace {
@@ -246,6 +247,46 @@ TEST_F(DeepLinks, ALinkToTheLobbyThatIsShowingEndsInIt)
         }
     }
 }
+
+struct ResultScreen {
+    std::string name;
+    /// In the letters of the sandbox's screens: a loss, or three prize symbols.
+    const char* spin;
+    bool levelsUp;
+    std::string screen;
+    /// The player's answer to it.
+    std::string answer;
+};
+
+class LinkOverAResult : public MachineTest, public testing::WithParamInterface<ResultScreen> {};
+
+// Led out of the machine, these screens stayed in front of the lobby and the store, and a level-up collected there
+// was counted once more on top of the machine's balance, which held its reward already.
+TEST_P(LinkOverAResult, WaitsUntilTheMachineHasItsAnswer)
+{
+    const ResultScreen& result = GetParam();
+    LaunchToMachine();
+    if (result.levelsUp)
+        EditAccount([](sandbox::World&, sandbox::Player& player) { player.expNextLevel = player.exp + 1; });
+    Spin(result.spin);
+    Play("until " + result.screen);
+    Game().Link("openshop", "");
+    Advance(3s);
+    EXPECT_TRUE(IsOpen("SlotsHUD"));
+    EXPECT_FALSE(IsOpen("ShopOverlay"));
+
+    Play(result.answer + "\nsettle");
+    EXPECT_TRUE(IsOpen("ShopOverlay"));
+    EXPECT_FALSE(IsOpen("SlotsHUD") || IsOpen(result.screen));
+    ExpectBalancesMatchSandbox();
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkOverAResult,
+                         testing::Values(ResultScreen{"LevelUp", "D7S LPA QJT D7S LPA", true, "LevelUpOverlay",
+                                                      "tap LevelUpOverlay/m_collectBtn"},
+                                         ResultScreen{"Prize", "D1S L1A Q1T D1S L1A", false, "PromptQuestionOverlay",
+                                                      "tap PromptQuestionOverlay/m_btnClose"}),
+                         [](const auto& each) { return each.param.name; });
 
 TEST_F(DeepLinks, AnAppLinkAndAPushWaitForTheStartAndTheLinkIsActedOnOnce)
 {

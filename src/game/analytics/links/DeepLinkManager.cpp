@@ -20,6 +20,7 @@
 #include "game/player/store/IAPManager.h"
 #include "game/player/store/ShopOverlay.h"
 #include "game/player/vip/VIPShop.h"
+#include "game/slots/spin/SlotsGameController.h"
 #include "game/social/avatars/AvatarOverlay.h"
 #include "game/social/hub/InboxOverlay.h"
 #include "services/AppLinks.h"
@@ -146,6 +147,15 @@ bool CloseAreaScreens()
     return std::ranges::any_of(shown, std::identity());
 }
 
+/// A machine waits for the screens of its last result, such as a level-up or a prize's question, to be answered. Led
+/// out of the machine, they would stay in front of the lobby, and a level-up's reward that the machine's own balance
+/// already holds would be counted again when it is collected there.
+bool IsMachineWaitingForItsResult()
+{
+    const SlotsGameController* machine = SlotsGameController::Instance();
+    return machine && machine->IsActive() && machine->IsInBonusOverlay();
+}
+
 /// Nothing else reaches the system's opener, which would launch any scheme or local file.
 bool IsAddress(const std::string& action)
 {
@@ -182,6 +192,8 @@ void DeepLinkManager::Update()
 bool DeepLinkManager::CanRun(const Request& request)
 {
     if (!MainMenuOverlay::Exist() || LoadingOverlay::IfOpen() || CasinoServer::IsLoggingIn())
+        return false;
+    if (request.returnToHome && !TutorialOverlay::IsTutorialActive() && IsMachineWaitingForItsResult())
         return false;
     return !TutorialOverlay::IsTutorialActive() || request.action == "claimpromo";
 }
