@@ -288,6 +288,47 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkOverAResult,
                                                       "tap PromptQuestionOverlay/m_btnClose"}),
                          [](const auto& each) { return each.param.name; });
 
+struct StayingLink {
+    std::string name;
+    bool fromRoom;
+    std::string word;
+    std::string argument;
+    std::string result;
+    GameMode mode;
+};
+
+class AnAreasLinkThatAsksToStay : public MachineTest, public testing::WithParamInterface<StayingLink> {};
+
+// A message button may ask to stay where the player is. The words for the lobby's areas pressed the main lobby's
+// buttons all the same, which close the other lobbies but not a machine or the room: the machine went on under the
+// lobby that opened, its controls showing below the footer, and the back button led to a main lobby with it.
+TEST_P(AnAreasLinkThatAsksToStay, LeadsOutAllTheSame)
+{
+    const StayingLink& link = GetParam();
+    if (link.fromRoom) {
+        LaunchToLobby();
+        Play("tap MainMenuOverlay/designHomeButton\nuntil DesignHomeOverlay\nsettle");
+    } else {
+        LaunchToMachine();
+    }
+    DeepLinkManager::Instance()->ProcessAction(link.word, link.argument, false);
+    Play("settle");
+    EXPECT_TRUE(IsOpen(link.result));
+    EXPECT_EQ(Profile::GetGameMode(), link.mode);
+    EXPECT_FALSE(IsOpen("SlotsHUD") || IsOpen("DesignHomeOverlay"));
+    ExpectBalancesMatchSandbox();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, AnAreasLinkThatAsksToStay,
+    testing::Values(
+        StayingLink{"Slots", false, "openslots", "", "ThemesOverlay", GameMode::SlotsMenu},
+        StayingLink{"Machine", false, "openmachine", "3", "MachineSelectionOverlay", GameMode::SlotsMenu},
+        StayingLink{"Tournaments", false, "opentournaments", "", "TournamentLobby", GameMode::TournamentLobby},
+        StayingLink{"Prizes", false, "openrecentwinners", "", "SweepstakesLobbyCarousel", GameMode::Sweepstakes},
+        StayingLink{"SlotsFromTheRoom", true, "openslots", "", "ThemesOverlay", GameMode::SlotsMenu}),
+    [](const auto& each) { return each.param.name; });
+
 TEST_F(DeepLinks, AnAppLinkAndAPushWaitForTheStartAndTheLinkIsActedOnOnce)
 {
     LaunchToLobby(
