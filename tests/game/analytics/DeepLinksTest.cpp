@@ -13,6 +13,7 @@
 #include "services/Services.h"
 #include "services/local/LocalSocialGraph.h"
 #include "support/GameTest.h"
+#include "support/MachineTest.h"
 
 namespace game {
 namespace {
@@ -246,6 +247,87 @@ TEST_F(DeepLinks, ALinkToTheLobbyThatIsShowingEndsInIt)
         }
     }
 }
+
+struct ResultScreen {
+    std::string name;
+    /// In the letters of the sandbox's screens: a loss, or three prize symbols.
+    const char* spin;
+    bool levelsUp;
+    std::string screen;
+    /// The player's answer to it.
+    std::string answer;
+};
+
+class LinkOverAResult : public MachineTest, public testing::WithParamInterface<ResultScreen> {};
+
+// Led out of the machine, these screens stayed in front of the lobby and the store, and a level-up collected there
+// was counted once more on top of the machine's balance, which held its reward already.
+TEST_P(LinkOverAResult, WaitsUntilTheMachineHasItsAnswer)
+{
+    const ResultScreen& result = GetParam();
+    LaunchToMachine();
+    if (result.levelsUp)
+        EditAccount([](sandbox::World&, sandbox::Player& player) { player.expNextLevel = player.exp + 1; });
+    Spin(result.spin);
+    Play("until " + result.screen);
+    Game().Link("openshop", "");
+    Advance(3s);
+    EXPECT_TRUE(IsOpen("SlotsHUD"));
+    EXPECT_FALSE(IsOpen("ShopOverlay"));
+
+    Play(result.answer + "\nsettle");
+    EXPECT_TRUE(IsOpen("ShopOverlay"));
+    EXPECT_FALSE(IsOpen("SlotsHUD") || IsOpen(result.screen));
+    ExpectBalancesMatchSandbox();
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkOverAResult,
+                         testing::Values(ResultScreen{"LevelUp", "D7S LPA QJT D7S LPA", true, "LevelUpOverlay",
+                                                      "tap LevelUpOverlay/m_collectBtn"},
+                                         ResultScreen{"Prize", "D1S L1A Q1T D1S L1A", false, "PromptQuestionOverlay",
+                                                      "tap PromptQuestionOverlay/m_btnClose"}),
+                         [](const auto& each) { return each.param.name; });
+
+struct StayingLink {
+    std::string name;
+    bool fromRoom;
+    std::string word;
+    std::string argument;
+    std::string result;
+    GameMode mode;
+};
+
+class AnAreasLinkThatAsksToStay : public MachineTest, public testing::WithParamInterface<StayingLink> {};
+
+// A message button may ask to stay where the player is. The words for the lobby's areas pressed the main lobby's
+// buttons all the same, which close the other lobbies but not a machine or the room: the machine went on under the
+// lobby that opened, its controls showing below the footer, and the back button led to a main lobby with it.
+TEST_P(AnAreasLinkThatAsksToStay, LeadsOutAllTheSame)
+{
+    const StayingLink& link = GetParam();
+    if (link.fromRoom) {
+        LaunchToLobby();
+        Play("tap MainMenuOverlay/designHomeButton\nuntil DesignHomeOverlay\nsettle");
+    } else {
+        LaunchToMachine();
+    }
+    DeepLinkManager::Instance()->ProcessAction(link.word, link.argument, false);
+    Play("settle");
+    EXPECT_TRUE(IsOpen(link.result));
+    EXPECT_EQ(Profile::GetGameMode(), link.mode);
+    EXPECT_FALSE(IsOpen("SlotsHUD") || IsOpen("DesignHomeOverlay"));
+    ExpectBalancesMatchSandbox();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, AnAreasLinkThatAsksToStay,
+    testing::Values(
+        StayingLink{"Slots", false, "openslots", "", "ThemesOverlay", GameMode::SlotsMenu},
+        StayingLink{"Machine", false, "openmachine", "3", "MachineSelectionOverlay", GameMode::SlotsMenu},
+        StayingLink{"Tournaments", false, "opentournaments", "", "TournamentLobby", GameMode::TournamentLobby},
+        StayingLink{"Prizes", false, "openrecentwinners", "", "SweepstakesLobbyCarousel", GameMode::Sweepstakes},
+        StayingLink{"SlotsFromTheRoom", true, "openslots", "", "ThemesOverlay", GameMode::SlotsMenu}),
+    [](const auto& each) { return each.param.name; });
 
 TEST_F(DeepLinks, AnAppLinkAndAPushWaitForTheStartAndTheLinkIsActedOnOnce)
 {

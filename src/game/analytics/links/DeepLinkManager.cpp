@@ -9,6 +9,7 @@
 #include "game/designhome/collections/CollectionOverlay.h"
 #include "game/framework/dialogs/LanguageOverlay.h"
 #include "game/framework/startup/LoadingOverlay.h"
+#include "game/framework/util/Extension.h"
 #include "game/lobby/LobbySupport.h"
 #include "game/lobby/machines/MachineSelectionOverlay.h"
 #include "game/lobby/main/MainMenuOverlay.h"
@@ -20,6 +21,7 @@
 #include "game/player/store/IAPManager.h"
 #include "game/player/store/ShopOverlay.h"
 #include "game/player/vip/VIPShop.h"
+#include "game/slots/spin/SlotsGameController.h"
 #include "game/social/avatars/AvatarOverlay.h"
 #include "game/social/hub/InboxOverlay.h"
 #include "services/AppLinks.h"
@@ -146,6 +148,33 @@ bool CloseAreaScreens()
     return std::ranges::any_of(shown, std::identity());
 }
 
+/// A machine waits for the screens of its last result, such as a level-up or a prize's question, to be answered. Led
+/// out of the machine, they would stay in front of the lobby, and a level-up's reward that the machine's own balance
+/// already holds would be counted again when it is collected there.
+bool IsMachineWaitingForItsResult()
+{
+    const SlotsGameController* machine = SlotsGameController::Instance();
+    return machine && machine->IsActive() && machine->IsInBonusOverlay();
+}
+
+/// The words that press the main lobby's buttons for its areas, which close the other lobbies but not a machine or the
+/// room. From there those lead home first, also where the caller asked to stay: the machine would go on under the
+/// lobby.
+bool OpensAnArea(const std::string& action)
+{
+    return Extension::Contains(std::array{"openslots", "openmachine", "opentournaments", "openbroadcast",
+                                          "opencashprizes", "openrecentwinners", "openhowtowincash"},
+                               action);
+}
+
+bool GoesHome(const std::string& action, bool returnToHome)
+{
+    if (TutorialOverlay::IsTutorialActive())
+        return false;
+    const GameMode mode = Profile::GetGameMode();
+    return returnToHome || (OpensAnArea(action) && (mode == GameMode::Slots || mode == GameMode::DesignHome));
+}
+
 /// Nothing else reaches the system's opener, which would launch any scheme or local file.
 bool IsAddress(const std::string& action)
 {
@@ -171,7 +200,7 @@ void DeepLinkManager::Update()
     // One at a time: each may raise a curtain that the next has to wait for.
     if (const auto next = std::ranges::find_if(m_waiting, CanRun); next != m_waiting.end()) {
         // They fade out first: a screen that is fading out cannot be opened again, and the link may lead to it.
-        if (next->returnToHome && !TutorialOverlay::IsTutorialActive() && CloseAreaScreens())
+        if (GoesHome(next->action, next->returnToHome) && CloseAreaScreens())
             return;
         const Request request = std::move(*next);
         m_waiting.erase(next);
@@ -183,12 +212,14 @@ bool DeepLinkManager::CanRun(const Request& request)
 {
     if (!MainMenuOverlay::Exist() || LoadingOverlay::IfOpen() || CasinoServer::IsLoggingIn())
         return false;
+    if (GoesHome(request.action, request.returnToHome) && IsMachineWaitingForItsResult())
+        return false;
     return !TutorialOverlay::IsTutorialActive() || request.action == "claimpromo";
 }
 
 void DeepLinkManager::Run(const Request& request)
 {
-    const bool goesHome = request.returnToHome && !TutorialOverlay::IsTutorialActive();
+    const bool goesHome = GoesHome(request.action, request.returnToHome);
     if (goesHome) {
         LoadingOverlay::Instance()->Play(true, GameMode::Standby);
         TopBarHUD::Instance()->ReturnToMainLobby(SILENT);
