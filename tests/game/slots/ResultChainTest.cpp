@@ -1,6 +1,8 @@
 // Several screens that one spin brings, one after the other.
 #include "game/framework/startup/LoadingIndicatorOverlay.h"
+#include "game/player/data/PlayerDataManager.h"
 #include "game/player/rewards/LevelUpOverlay.h"
+#include "game/slots/bonus/ResultOverlay.h"
 #include "support/MachineTest.h"
 
 namespace game {
@@ -24,6 +26,34 @@ protected:
         EXPECT_FALSE(Machine().IsInBonusOverlay());
     }
 };
+
+// The pick game's panel that names the prize goes by itself, and what comes next waits for it.
+TEST_F(ResultChain, TheNextScreenWaitsForThePickGamesResultToGo)
+{
+    struct Case {
+        const char* screen;
+        bool levelsUp;
+        const char* next;
+    };
+    LaunchToMachine();
+    for (const auto& [screen, levelsUp, next] :
+         {Case{"BFS LBF QFT D7S LPB", false, "AdditionalSpinOverlay"}, Case{BONUS_GAME, true, "LevelUpOverlay"}}) {
+        SCOPED_TRACE(next);
+        if (levelsUp)
+            LevelUpAfter(PlayerDataManager::Instance()->Level());
+        Force({screen, LOSS, LOSS, LOSS, LOSS, LOSS});
+        Game().Tap("SlotsHUD/m_spinButton");
+        Play(R"(tap MinigameGameOverlay/m_minigameItems[0]
+                tap MinigameGameOverlay/m_minigameItems[4]
+                tap MinigameGameOverlay/m_minigameItems[9]
+                until ResultOverlay)");
+        Game().WaitUntil([next] { return IsOpen(next); }, next);
+        EXPECT_FALSE(ResultOverlay::Exist());
+        if (levelsUp)
+            Play("tap LevelUpOverlay/m_collectBtn");
+        SettleAndCompare();
+    }
+}
 
 // While the level-up's doubled coins are being confirmed, the back key would close the popup with them.
 TEST_F(ResultChain, TheBackKeyWaitsForTheBusyIndicator)
