@@ -1,5 +1,6 @@
 // Several screens that one spin brings, one after the other.
 #include "game/framework/startup/LoadingIndicatorOverlay.h"
+#include "game/lobby/settings/RateOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/player/rewards/LevelUpOverlay.h"
 #include "game/slots/bonus/ResultOverlay.h"
@@ -67,6 +68,29 @@ TEST_F(ResultChain, TheBackKeyWaitsForTheBusyIndicator)
     ASSERT_TRUE(popup && !popup->IsClosing());
     Play("expect LevelUpOverlay/m_prizeText 680K\ntap LevelUpOverlay/m_collectBtn");
     SettleAndCompare();
+}
+
+// Level 14 brings a free booster and a new machine, whose popups come one after the other. Free spins won on the way
+// wait for both.
+TEST_F(ResultChain, FreeSpinsWaitForTheNewMachinesPopupAfterTheFreeBooster)
+{
+    LaunchToLobby();
+    Rearrange([](sandbox::World&, sandbox::Player& player) {
+        player.level = 13;
+        player.exp = 0;
+        player.expNextLevel = 1;
+    });
+    RateOverlay::Instance()->rated = true;
+    Enter(Theme::ZadarezIdevu.Chapter());
+    Force({FREE_SPINS, LOSS, LOSS, LOSS, LOSS, LOSS});
+    Game().Tap("SlotsHUD/m_spinButton");
+    Play("tap LevelUpOverlay/m_collectBtn\ntap SpecialOfferOverlay/freeBtn\nuntil ThemePopupOverlay\nwait 3");
+    EXPECT_TRUE(Machine().IsInBonusOverlay());
+    EXPECT_EQ(Machine().FreeSpinCounter(), 5);
+
+    Play("tap ThemePopupOverlay/m_btnClose");
+    SettleAndCompare();
+    EXPECT_EQ(Machine().FreeSpinCounter(), 0);
 }
 
 } // namespace
