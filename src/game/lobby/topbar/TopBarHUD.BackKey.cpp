@@ -14,6 +14,7 @@
 #include "game/framework/dialogs/LanguageOverlay.h"
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/framework/dialogs/PromptQuestionOverlay.h"
+#include "game/framework/startup/LoadingIndicatorOverlay.h"
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/lobby/LobbySupport.h"
 #include "game/lobby/machines/FavoriteOverlay.h"
@@ -56,9 +57,16 @@ bool IfShows(Act act)
     return screen != nullptr;
 }
 
+/// The busy indicator holds back all input until the server has answered: the screen under it waits for the answer.
+bool IsBusy()
+{
+    const LoadingIndicatorOverlay* indicator = LoadingIndicatorOverlay::IfOpen();
+    return indicator && !indicator->IsClosing();
+}
+
 bool MustFinishFirst()
 {
-    return LoadingOverlay::IfOpen() || InterstitialBumpOverlay::IfOpen() || SpecialOfferOverlay::IfOpen() ||
+    return LoadingOverlay::IfOpen() || IsBusy() || InterstitialBumpOverlay::IfOpen() || SpecialOfferOverlay::IfOpen() ||
            MysteryGiftUnlockPopupOverlay::IfOpen() || TournamentResultOverlay::IfOpen() || TutorialOverlay::IfOpen() ||
            DesignHomeTutorialOverlay::IsRunning();
 }

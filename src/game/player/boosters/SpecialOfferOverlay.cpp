@@ -77,11 +77,14 @@ void SpecialOfferOverlay::Close()
 {
     if (IsClosing())
         return;
-    SlotsGameController::SetPaused(false);
+    // The new machine's popup holds the machine in turn, as it does after a level-up without an offer: a free spin
+    // would otherwise start behind it.
     if (std::exchange(isOnTutorial, false) &&
         SlotsDataManager::Instance()->IsNewSlotUnlocked(PlayerDataManager::Instance()->Level())) {
         ThemePopupOverlay::Instance()->Open();
         ThemePopupOverlay::Instance()->ChangeDownloadButton();
+    } else {
+        SlotsGameController::SetPaused(false);
     }
     Overlay::Close();
 }

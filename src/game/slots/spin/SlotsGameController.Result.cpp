@@ -21,6 +21,7 @@
 #include "game/slots/bonus/AdditionalSpinOverlay.h"
 #include "game/slots/bonus/BigWinOverlay.h"
 #include "game/slots/bonus/MinigameGameOverlay.h"
+#include "game/slots/bonus/ResultOverlay.h"
 #include "game/slots/features/CumulativeOverlay.h"
 #include "game/slots/features/FeaturePools.h"
 #include "game/slots/hud/SlotsHUD.h"
@@ -73,8 +74,12 @@ Routine SlotsGameController::ShowResultSequence(SpinData spinData, std::optional
     if (ShowsInstantWins() && WonPrize() && jackpotData)
         OfferPrize(*jackpotData);
     co_await unpaused();
-    if (m_bIsBonus)
+    if (m_bIsBonus) {
         co_await PlayBonusGame(spinData.minigameData);
+        co_await unpaused();
+        // The game's result panel goes by itself, and what follows would cover it.
+        co_await WaitUntil([] { return !ResultOverlay::Exist(); });
+    }
     co_await unpaused();
     if (m_bIsScatter) {
         Say(Art().vo_freespin);
