@@ -171,6 +171,26 @@ TEST_F(LoginTest, AFirstSignInKeepsTheGuestsProgressAndPaysOnce)
     EXPECT_NE(Account().id, guest.id) << "another person does not inherit the account";
 }
 
+TEST_F(LoginTest, ConnectRewardsAreShownOneAfterTheOtherFacebookFirst)
+{
+    LaunchAsGuest();
+    // The same identity again, so that the account that the answer below names is the caller's.
+    const Json identity = Json::parse(Requests("/identity/").back().body);
+    Answer("/identity/", Json{{"IdentityId", identity["IdentityId"]}}.dump());
+    Answer("/prod/player", R"({"status":true,"playerId":"player-1",
+        "facebookConnectReward":{"reward":{"cur3":250000}},"googleConnectReward":{"reward":{"cur3":1500}}})");
+    CasinoServer::Instance()->Login("Guest");
+
+    std::vector<std::string> shown;
+    for (const char* title : {"Facebook Connect Reward", "Google Connect Reward"}) {
+        Game().WaitUntil([&] { return IsOpen("PromptOverlay") && TextOf("PromptOverlay/m_txtTitle") == title; }, title);
+        shown.push_back(TextOf("PromptOverlay/m_txtMessage"));
+        Play("tap PromptOverlay/m_btnOkay");
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("250,000 coins have been awarded to your account!",
+                                            "1,500 coins have been awarded to your account!"));
+}
+
 /// What a player who is signed in with Google does on the Facebook sheet that the side menu offers.
 class SecondProviderTest : public LoginTest, public testing::WithParamInterface<std::string> {};
 

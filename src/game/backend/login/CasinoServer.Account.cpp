@@ -27,11 +27,17 @@ std::string OperatingSystem()
     return platform == engine::Platform::Android ? "android" : platform == engine::Platform::IOS ? "ios" : "unity";
 }
 
-void ShowConnectReward(std::string_view provider, std::uint64_t coins)
+using ConnectRewards = std::vector<std::pair<std::string, std::uint64_t>>;
+
+/// One prompt after another: the prompt is a single screen, so a second one opened at once would replace the first.
+Routine ShowConnectRewards(ConnectRewards rewards)
 {
-    PromptOverlay::Instance()->Open(
-        fmt::format("{} Connect Reward", provider),
-        fmt::format("{} coins have been awarded to your account!", engine::Strings::Grouped(coins)));
+    for (const auto& [provider, coins] : rewards) {
+        co_await WaitUntil([] { return !PromptOverlay::IfOpen(); });
+        PromptOverlay::Instance()->Open(
+            fmt::format("{} Connect Reward", provider),
+            fmt::format("{} coins have been awarded to your account!", engine::Strings::Grouped(coins)));
+    }
 }
 
 /// The account belongs to one provider at a time. One that is still signed in from before (the side menu offers
@@ -120,7 +126,7 @@ nlohmann::ordered_json CasinoServer::DescribePlayer(AuthType level) const
     return body;
 }
 
-void CasinoServer::Announce(AuthType level, const LoginResponseModel& account) const
+void CasinoServer::Announce(AuthType level, const LoginResponseModel& account)
 {
     const UserInfo& user = m_userInfo;
     if (level == AuthType::Guest)
@@ -131,18 +137,21 @@ void CasinoServer::Announce(AuthType level, const LoginResponseModel& account) c
 
     // The coins are not added here: the record that is downloaded next holds them.
     EventManager* events = EventManager::Instance();
+    ConnectRewards rewards;
     if (const auto& connect = account.facebookConnectReward) {
         events->Record_Player_FacebookConnect(user.id, connect->reward.cur3);
-        ShowConnectReward("Facebook", connect->reward.cur3);
+        rewards.emplace_back("Facebook", connect->reward.cur3);
     }
     if (const auto& connect = account.googleConnectReward) {
         events->Record_Player_GoogleConnect(user.id, connect->reward.cur3);
-        ShowConnectReward("Google", connect->reward.cur3);
+        rewards.emplace_back("Google", connect->reward.cur3);
     }
     if (const auto& connect = account.appleConnectReward) {
         events->Record_Player_AppleConnect(user.id, connect->reward.cur3);
-        ShowConnectReward("Apple", connect->reward.cur3);
+        rewards.emplace_back("Apple", connect->reward.cur3);
     }
+    if (!rewards.empty())
+        StartRoutine(ShowConnectRewards(std::move(rewards)));
 
     if (level == AuthType::Facebook)
         events->Record_Player_FacebookLogin(user.id, user.firstName, user.lastName, user.email, user.gender, "Default",

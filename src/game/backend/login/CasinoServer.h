@@ -64,7 +64,7 @@ private:
 
     Routine OpenAccount(AuthType level);
     nlohmann::ordered_json DescribePlayer(AuthType level) const;
-    void Announce(AuthType level, const LoginResponseModel& account) const;
+    void Announce(AuthType level, const LoginResponseModel& account);
 
     static inline bool s_isLoggingIn = false;
 };
