@@ -316,6 +316,28 @@ TEST_F(Slots, LeavingInTheMiddleOfASpinOrABonusLosesNothing)
     EXPECT_FALSE(Shows("SlotsHUD/m_freeSpin"));
 }
 
+// Leaving before the reply ended the request, often before it had gone out, and the bet stayed taken on screen. Leaving
+// before the rest of the result, a level-up never showed.
+TEST_F(Slots, ALinkThatLeadsOutOfASpinWaitsUntilItHasPlayedOut)
+{
+    LaunchToMachine();
+    for (const std::string ending :
+         {"", "until \"SPIN FAILED\"", "until LevelUpOverlay\ntap LevelUpOverlay/m_collectBtn"}) {
+        SCOPED_TRACE(ending);
+        const std::size_t spins = Requests(SPIN).size();
+        if (ending.starts_with("until \"SPIN"))
+            Spoil(SPIN, {});
+        if (ending.ends_with("m_collectBtn"))
+            EditAccount([](sandbox::World&, sandbox::Player& player) { player.expNextLevel = player.exp + 1; });
+        Spin(LOSS);
+        Play("link openslots\n" + ending + "\nsettle");
+        EXPECT_EQ(Requests(SPIN).size(), spins + 1);
+        EXPECT_FALSE(IsOpen("SlotsHUD") || IsOpen("LevelUpOverlay"));
+        SettleAndCompare();
+        Enter(Theme::ZadarezIdevu.Chapter());
+    }
+}
+
 // The server plays them for nothing, at the bet that won them, which the texts of their bonus games name.
 TEST_F(Slots, FreeSpinsThatTheMachineBringsBackWaitAtTheirBetThroughAFailedSpinAndCostNothing)
 {

@@ -148,13 +148,16 @@ bool CloseAreaScreens()
     return std::ranges::any_of(shown, std::identity());
 }
 
-/// A machine waits for the screens of its last result, such as a level-up or a prize's question, to be answered. Led
-/// out of the machine, they would stay in front of the lobby, and a level-up's reward that the machine's own balance
-/// already holds would be counted again when it is collected there.
+/// A machine plays out the spin under way, and waits for the screens of its result, such as a level-up or a prize's
+/// question, to be answered. Led out before the spin's reply, the spin would be dropped with its bet taken on screen;
+/// before the rest of its result, a level-up would never show, and with it the offers that only it makes; led out of
+/// those screens, they would stay in front of the lobby, and a level-up's reward that the machine's own balance already
+/// holds would be counted again when it is collected there. Between the spins of auto-spin and free spins the machine
+/// is done spinning, so a link waits for one spin at most.
 bool IsMachineWaitingForItsResult()
 {
     const SlotsGameController* machine = SlotsGameController::Instance();
-    return machine && machine->IsActive() && machine->IsInBonusOverlay();
+    return machine && machine->IsActive() && (!machine->DoneSpinning() || machine->IsInBonusOverlay());
 }
 
 /// The words that press the main lobby's buttons for its areas, which close the other lobbies but not a machine or the
