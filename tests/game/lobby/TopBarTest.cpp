@@ -4,6 +4,7 @@
 #include "game/player/boosters/BoosterManager.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "support/GameTest.h"
+#include "support/MachineTest.h"
 
 namespace game {
 namespace {
@@ -204,6 +205,42 @@ TEST_F(TopBar, TheEntriesCounterShowsAPoolThatThePlayerHadNotEnteredAsItComes)
     Advance(3.5s);
     EXPECT_NE(before, "77");
     EXPECT_EQ(TextOf("TopBarHUD/m_dailyEntriesText"), "77");
+}
+
+using TopBarInAMachine = MachineTest;
+
+TEST_F(TopBarInAMachine, TheEntriesCounterGoesOnToTheNextDrawWhenOneEndsDuringPlay)
+{
+    LaunchToMachine();
+    // The house machine's daily draw, in which the veteran holds entries, ends while the game runs.
+    Game().App().Engine().SkipCalendar(24h);
+    const auto heldInTodaysDraw = [this] {
+        constexpr std::string_view DRAW = "daily.house-";
+        std::pair<std::int64_t, int> latest{-1, 0};
+        sandbox::Player account = Account();
+        for (const auto& [id, count] : account.Section("sweepstakes").items()) {
+            if (id.starts_with(DRAW))
+                latest = std::max(latest,
+                                  std::pair<std::int64_t, int>{std::stoll(id.substr(DRAW.size())), count.get<int>()});
+        }
+        return latest;
+    };
+    const std::int64_t before = heldInTodaysDraw().first;
+    for (int spin = 0; spin < 60 && heldInTodaysDraw().first == before; ++spin) {
+        Spin(LOSS);
+        Play("settle");
+    }
+    const int held = heldInTodaysDraw().second;
+    ASSERT_GT(heldInTodaysDraw().first, before);
+
+    EXPECT_EQ(PlayerDataManager::Instance()->DailyEntries(), held);
+    // The counter takes turns with the draw of every machine.
+    std::set<std::string> shown;
+    for (int second = 0; second < 16; ++second) {
+        Advance(1s);
+        shown.insert(TextOf("TopBarHUD/m_dailyEntriesText"));
+    }
+    EXPECT_THAT(shown, testing::Contains(std::to_string(held)));
 }
 
 } // namespace

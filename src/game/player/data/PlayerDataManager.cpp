@@ -110,7 +110,15 @@ void PlayerDataManager::SetEntries(const EntryPools& entries)
     for (const auto& incoming : entries) {
         const auto pool = std::ranges::find(m_Entries, incoming.gameId, &EntryPools::value_type::gameId);
         if (pool == m_Entries.end()) {
-            m_Entries.push_back(incoming);
+            // A new round of a draw that ended while the game ran takes the old round's place: everything that shows
+            // entries looks a pool up by its short code, and would go on finding the round that is over.
+            const auto ended = incoming.shortCode.empty() ? m_Entries.end()
+                                                          : std::ranges::find(m_Entries, incoming.shortCode,
+                                                                              &EntryPools::value_type::shortCode);
+            if (ended != m_Entries.end())
+                *ended = incoming;
+            else
+                m_Entries.push_back(incoming);
             // A pool that the player had not entered, as on a first spin or in a new round, shows at once too: the top
             // bar would go on showing what it showed while the entries just won flew into it.
             if (IsForTopBar(incoming))
