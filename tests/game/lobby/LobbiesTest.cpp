@@ -10,13 +10,14 @@
 #include "game/lobby/main/MainMenuOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/slots/machine/SlotsDataManager.h"
-#include "support/GameTest.h"
+#include "support/MachineTest.h"
 
 namespace game {
 namespace {
 
 using engine::Json;
 using Lobbies = GameTest;
+using NewMachine = MachineTest;
 
 TEST_F(Lobbies, BannersOutOfDateBrokenOrNotForThisPlayerAreLeftOutAndTheRestLoop)
 {
@@ -147,6 +148,30 @@ TEST_F(Lobbies, TheNewMachinePopupLeadsFromAMachineThroughTheDownloadToTheNewOne
     Play("tap \"DOWNLOAD\"\ngone SlotsHUD\ntap ThemePopupOverlay/m_Download\ntap "
          "MachineSelectionOverlay/m_catbutton[0]\nsettle");
     EXPECT_EQ(Profile::CurrentTheme, Theme::Machine03);
+    EXPECT_TRUE(IsOpen("SlotsHUD"));
+}
+
+// The popup of a machine that the level-up has just unlocked. The lobby's list of unlocked machines still lacks it
+// until its refresh is answered, but DOWNLOAD starts the download all the same, and the popup comes back to play it.
+TEST_F(NewMachine, ItsDownloadStartsFromThePopupThatTheLevelUpBrings)
+{
+    LaunchToLobby();
+    Rearrange([](sandbox::World&, sandbox::Player& player) {
+        player.level = 13;
+        player.exp = 0;
+        player.expNextLevel = 1;
+    });
+    Enter(Theme::ZadarezIdevu.Chapter());
+    Spin(LOSS);
+    Play("tap LevelUpOverlay/m_collectBtn\ntap SpecialOfferOverlay/freeBtn\ntap ThemePopupOverlay/m_Download");
+    const int chapter = Theme::Machine10.Chapter();
+    Game().WaitUntil(
+        [&] { return UnpackedThemeStorage::Instance()->IsCached(chapter) || IsOpen("MachineSelectionOverlay"); },
+        "the download or the picker");
+    EXPECT_FALSE(IsOpen("MachineSelectionOverlay"));
+    Play("until ThemePopupOverlay\nexpect ThemePopupOverlay/m_Download PLAY\ntap ThemePopupOverlay/m_Download\ntap "
+         "MachineSelectionOverlay/m_catbutton[0]\nsettle");
+    EXPECT_EQ(Profile::CurrentTheme, Theme::Machine10);
     EXPECT_TRUE(IsOpen("SlotsHUD"));
 }
 

@@ -60,8 +60,21 @@ void ThemePopupOverlay::OnTapTheme()
     bar->UpdateDailyEntries();
     ThemesOverlay* lobby = ThemesOverlay::Instance();
     lobby->Open();
-    lobby->OnTapTheme(lobby->TileOf(slot.Chapter()));
-    bar->activatePopup = !UnpackedThemeStorage::Instance()->IsCached(slot.Chapter());
+    UnpackedThemeStorage* storage = UnpackedThemeStorage::Instance();
+    const bool cached = storage->IsCached(slot.Chapter());
+    // The lobby asks for the player's unlocked machines as it opens, and until the answer comes its list may still
+    // have this machine locked, as it was before the level-up that brought the popup. The tile would then open the
+    // picker in place of the download, and the download's end would bring this popup back over it.
+    const auto* record = SlotsDataManager::Instance()->GetSlotFromTheme(slot);
+    const bool reached = record && !record->unlockLevels.empty() &&
+                         record->unlockLevels.front() <= PlayerDataManager::Instance()->Level();
+    if (cached || !reached) {
+        lobby->OnTapTheme(lobby->TileOf(slot.Chapter()));
+    } else {
+        Lobby::PlayTap();
+        storage->DownloadLevel(slot.Chapter());
+    }
+    bar->activatePopup = !cached;
     s_awaitedMachine = slot;
     Close();
 }
