@@ -4,15 +4,12 @@ import Kit
 Item {
     id: cell
 
-    // A winning cell stands out from the blackout, and throbs.
+    // A winning cell stands out from the blackout, which its wheel fades it with, and throbs.
     property bool winning: false
-    // How far the blackout has come.
-    property real dim: 0
 
     objectName: "cell"
     width: 320
     height: 300
-    opacity: winning ? 1 : 1 - dim
 
     Item {
         objectName: "m_face"

@@ -23,7 +23,9 @@ Item {
             required property int index
 
             y: index * wheel.cellHeight
-            dim: wheel.dim
+            // Bound to the wheel's own, and not through a property of each cell: as the blackout fades, that was twice
+            // as many bindings to run in every frame.
+            opacity: winning ? 1 : 1 - wheel.dim
         }
     }
 }
