@@ -14,7 +14,7 @@ Dialog {
         sprite: "coins"
 
         Glow {}
-        Sparkles { asOne: true }
+        Sparkles {}
     }
     DialogMessage { objectName: "m_messageText"; size: Fonts.title; color: Colors.goldLight; font.weight: Font.Bold }
 }
