@@ -206,6 +206,20 @@ TEST_F(Slots, NormalMachinePlaysTheBonusGameAndABigWin)
     ExpectShownPaysAreTheLineWin();
 }
 
+TEST_F(Slots, TheBonusResultsSparklesComeOutAsPaintedWholeWhenRepaintedOneByOne)
+{
+    LaunchToMachine(7);
+    Spin(BONUS_GAME);
+    Play(R"(until MinigameGameOverlay
+            tap MinigameGameOverlay/m_minigameItems[0]
+            tap MinigameGameOverlay/m_minigameItems[4]
+            tap MinigameGameOverlay/m_minigameItems[9]
+            until ResultOverlay)");
+    // The stars reach past the coins by half their size.
+    const QRect coins = PixelsOf(drive::Inspector::Find("ResultOverlay/m_coins").at(0)).adjusted(-24, -24, 24, 24);
+    EXPECT_THAT(SpoiltWhilePaintedInParts({{"the coins and their sparkles", coins}}, 2s), testing::IsEmpty());
+}
+
 // The reels
 
 /// The picture of each cell in the window, sharp or not, by its height on the screen. Wilds have none.

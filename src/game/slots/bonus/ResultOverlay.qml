@@ -8,6 +8,7 @@ Dialog {
     spacing: 30
 
     Picture {
+        objectName: "m_coins"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 440
         height: 330
