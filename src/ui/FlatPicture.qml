@@ -10,7 +10,7 @@ Picture {
     readonly property bool prescaled: GraphicsInfo.api === GraphicsInfo.Software
 
     // With the software renderer the image only measures the sprite, which the item below decodes and paints, unless
-    // the sprite is opaque and cropped.
+    // the item below cannot paint it.
     sourceSize: !prescaled ? Qt.size(shownWidth, 0) : pixelPicture.painting ? Qt.size(0, 0) : Qt.size(Math.round(width * pixels), Math.round(height * pixels)) // qmllint disable type
     smooth: !prescaled
 

@@ -226,11 +226,10 @@ void PixelPicture::Load()
         const QSizeF painted = Painted(whole).size() * m_pixels;
         return QSize(qRound(painted.width()), qRound(painted.height()));
     };
-    // An opaque picture is painted here too, and hides what lies behind it. A cropped one is left to the image, which
-    // crops to whole pixels of the picture and stretches them over the item: copied, a part of a backdrop would move
-    // by a pixel.
-    std::optional<SpriteProvider::Shared> found =
-        ours ? sprites->Request(m_source, wanted, m_fillMode != PreserveAspectCrop) : std::nullopt;
+    // An opaque picture is painted here too, and hides what lies behind it. A cropped one as well: the image crops to
+    // whole pixels of the picture and stretches them over the item, so that it scales a full-screen backdrop for every
+    // pixel that it repaints.
+    std::optional<SpriteProvider::Shared> found = ours ? sprites->Request(m_source, wanted, true) : std::nullopt;
     if (found && !found->decoding)
         found.reset();
     m_whole = found ? found->whole : QSize();

@@ -206,6 +206,25 @@ TEST_F(Slots, NormalMachinePlaysTheBonusGameAndABigWin)
     ExpectShownPaysAreTheLineWin();
 }
 
+TEST_F(Slots, TheBonusScreensAndWhatTheyCoverComeOutAsPaintedWhole)
+{
+    LaunchToMachine(7);
+    Spin(BONUS_GAME);
+    Play("until MinigameOverlay");
+    // The intro turns its rays over the machine's backdrop, and fades out over the bonus game's background.
+    EXPECT_THAT(SpoiltWhilePaintedInParts(
+                    {{"the backdrop's left", QRect(0, 80, 200, 520)}, {"its right", QRect(1080, 80, 200, 520)}}, 2.6s),
+                testing::IsEmpty());
+    Play(R"(until MinigameGameOverlay
+            tap MinigameGameOverlay/m_minigameItems[0]
+            tap MinigameGameOverlay/m_minigameItems[4]
+            tap MinigameGameOverlay/m_minigameItems[9]
+            until ResultOverlay)");
+    // The result's stars, repainted one by one; they reach past the coins by half their size.
+    const QRect coins = PixelsOf(drive::Inspector::Find("ResultOverlay/m_coins").at(0)).adjusted(-24, -24, 24, 24);
+    EXPECT_THAT(SpoiltWhilePaintedInParts({{"the coins and their sparkles", coins}}, 2s), testing::IsEmpty());
+}
+
 // The reels
 
 /// The picture of each cell in the window, sharp or not, by its height on the screen. Wilds have none.

@@ -8,13 +8,14 @@ Dialog {
     spacing: 30
 
     Picture {
+        objectName: "m_coins"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 440
         height: 330
         sprite: "coins"
 
         Glow {}
-        Sparkles { asOne: true }
+        Sparkles {}
     }
     DialogMessage { objectName: "m_messageText"; size: Fonts.title; color: Colors.goldLight; font.weight: Font.Bold }
 }
