@@ -80,6 +80,8 @@ void Driver::PlayLine(const std::vector<std::string>& words, std::string_view re
         WaitUntil([&] { return Inspector::Find(words[1]).empty(); }, words[1] + " to go");
     else if (is("wait", 1))
         Wait(Seconds(Number(words[1])));
+    else if (is("away", 1))
+        Away(Seconds(Number(words[1])));
     else if (is("tap", 1))
         Tap(words[1]);
     else if (is("hold", 2))

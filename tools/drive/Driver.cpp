@@ -179,6 +179,15 @@ void Driver::Link(std::string_view action, std::string_view argument)
     Wait(2 * engine::Runtime::FRAME_TIME);
 }
 
+void Driver::Away(engine::Seconds duration)
+{
+    App().Engine().SetFocused(false);
+    Wait(2 * engine::Runtime::FRAME_TIME);
+    App().Engine().SkipCalendar(duration);
+    App().Engine().SetFocused(true);
+    Wait(2 * engine::Runtime::FRAME_TIME);
+}
+
 void Driver::Expect(std::string_view target, std::optional<std::string_view> text)
 {
     const std::vector<engine::Node> matches = Inspector::Find(target);

@@ -76,6 +76,8 @@ public:
     void Resize(int width, int height);
     /// Delivers an opened push.
     void Link(std::string_view action, std::string_view argument);
+    /// The game loses focus, the calendar moves on by the duration, and the focus comes back.
+    void Away(engine::Seconds duration);
 
     /// Answers popups and waits until the game is idle.
     void Settle();

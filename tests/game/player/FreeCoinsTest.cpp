@@ -68,6 +68,22 @@ TEST_F(FreeCoinsTest, LobbyCoinsAreClaimedDoubledAndSpedUp)
     ExpectBalancesMatchSandbox();
 }
 
+// Five minutes away start the game again under the advert; the server speeds the claim up once it has been watched.
+TEST_F(FreeCoinsTest, ASpeedUpWatchedAcrossAFreshStartShortensTheNewBarsCountdown)
+{
+    LaunchToLobby();
+    Play("tap TopBarHUD/m_claimButton\nsettle\ntap TopBarHUD/m_speedUpButton\nuntil AdvertSheet");
+    Game().App().Engine().SetFocused(false);
+    Game().App().Engine().SkipCalendar(6min);
+    Game().App().Engine().SetFocused(true);
+    Play("until MainMenuOverlay\ngone LoadingOverlay\nexpect TopBarHUD/m_speedUpButton\ntap AdvertSheet/done\nsettle");
+    const std::string shown = TextOf("TopBarHUD/m_timerTextSpeedUp");
+    RestartAfter(0s);
+    Play("settle");
+    // The same minute as after a restart, which reads the server's countdown.
+    EXPECT_EQ(shown.substr(0, 3), TextOf("TopBarHUD/m_timerTextSpeedUp").substr(0, 3)) << shown;
+}
+
 TEST_F(FreeCoinsTest, ALongCountdownShowsItsHours)
 {
     LaunchToLobby();

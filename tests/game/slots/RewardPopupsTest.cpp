@@ -38,5 +38,28 @@ TEST_F(RewardPopups, CreditWhatTheyShowOnceAndLoseNoRewardToTheNext)
     EXPECT_FALSE(RewardData({}, "many").GetValue<int>());
 }
 
+// An advert stays on screen when the game starts again under it after five minutes away. The doubling that the
+// server grants once it has been watched must still reach the bar, though the popup that asked for it has gone.
+TEST_F(RewardPopups, ADoublingWatchedAcrossAFreshStartIsStillCredited)
+{
+    LaunchToMachine();
+    for (const auto& [screen, button] :
+         {std::pair{BIG_WIN, "BigWinOverlay/m_doubleReward"}, {LOSS, "LevelUpOverlay/m_newAdButton"}}) {
+        SCOPED_TRACE(button);
+        if (!SlotsHUD::IfOpen())
+            Enter(Theme::ZadarezIdevu.Chapter());
+        if (screen == LOSS)
+            EditAccount([](sandbox::World&, sandbox::Player& player) { player.expNextLevel = player.exp + 1; });
+        Spin(screen);
+        Play(fmt::format("tap {}\nuntil AdvertSheet", button));
+        Game().App().Engine().SetFocused(false);
+        Game().App().Engine().SkipCalendar(6min);
+        Game().App().Engine().SetFocused(true);
+        Play("until MainMenuOverlay\ngone LoadingOverlay\ntap AdvertSheet/done\nsettle");
+        EXPECT_FALSE(SlotsHUD::IfOpen());
+        ExpectBalancesMatchSandbox();
+    }
+}
+
 } // namespace
 } // namespace game

@@ -112,20 +112,26 @@ void FreeCoinsButton::OnTapSpeedUp()
 {
     AudioManager::Instance()->PlayDefaultTapSound();
     m_speedUpButton.SetInteractable(false);
-    const auto onSpedUp = [this](const LobbyCoinsSpeedUpResponseModel& reward) {
-        m_speedUpButton.SetInteractable(true);
-        const auto minutes = std::chrono::hh_mm_ss(m_span).minutes().count();
-        EventManager::Instance()->Record_Player_SpeedUpBonus("Free Coins", static_cast<int>(minutes), "Lobby");
+    const auto onSpedUp = [life = LifeToken(), this](const LobbyCoinsSpeedUpResponseModel& reward) {
+        // When the game has started again under the advert, the server has sped up the claim all the same, and the
+        // new bar's button shows it.
         PlayerDataManager::Instance()->SetFreeCoinLobbyTimeRemaining(
             milliseconds(reward.data.freeCoinsLobbyTimeRemaining));
-        UpdateFreeCoins();
+        const TopBarHUD* bar = TopBarHUD::Exist();
+        FreeCoinsButton* shown = *life == engine::Owner::Life::Alive ? this : bar ? bar->m_freeCoinsButton : nullptr;
+        if (!shown)
+            return;
+        shown->m_speedUpButton.SetInteractable(true);
+        const auto minutes = std::chrono::hh_mm_ss(shown->m_span).minutes().count();
+        EventManager::Instance()->Record_Player_SpeedUpBonus("Free Coins", static_cast<int>(minutes), "Lobby");
+        shown->UpdateFreeCoins();
     };
     AdsManager::Instance()->WatchForReward<LobbyCoinsSpeedUpResponseModel>(
         {.placement = AdsManager::LOBBY_SPEEDUP,
          .pendingTitle = "Speed Up Bonus",
          .pendingMessage = "Your reward is pending, you'll receive your speed up at a later time.",
          .onFailed = Guard([this] { m_speedUpButton.SetInteractable(true); })},
-        Guard(onSpedUp));
+        onSpedUp);
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/player/boosters/SpecialOfferOverlay.h"
 #include "game/player/briefcases/MysteryGiftUnlockPopupOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
+#include "game/player/rewards/RewardOverlay.h"
 #include "game/slots/hud/SlotsHUD.h"
 #include "game/slots/spin/SlotsGameController.h"
 
@@ -56,7 +57,8 @@ void LevelUpOverlay::OnClickDouble()
          .pendingMessage = "Your reward is pending, you'll receive your reward at a later time.",
          .onFailed = Guard([this] { EnableButtons(true); }),
          .onPending = Guard([this] { m_newAdButton.SetActive(false); })},
-        Guard([this](const LobbyCoinsDoubleResponseModel& reply) { OnDoubled(reply.data.prizeValue); }));
+        [credit = RewardOverlay::ToAskerOrHere(*this, [this](std::uint64_t coins) { OnDoubled(coins); })](
+            const LobbyCoinsDoubleResponseModel& reply) { credit(reply.data.prizeValue); });
 }
 
 void LevelUpOverlay::OnDoubled(std::uint64_t coins)

@@ -7,6 +7,16 @@
 
 namespace game {
 
+std::function<void(std::uint64_t)> RewardOverlay::ToAskerOrHere(const engine::Owner& asker,
+                                                                std::function<void(std::uint64_t)> credit)
+{
+    return [life = asker.LifeToken(), credit = std::move(credit)](std::uint64_t coins) {
+        if (*life == engine::Owner::Life::Alive)
+            return credit(coins);
+        Instance()->Open("CLAIM", "YOUR REWARD:", coins);
+    };
+}
+
 void RewardOverlay::Open(std::string_view claim, std::string_view reward, std::uint64_t coins, int diamonds,
                          int entries)
 {

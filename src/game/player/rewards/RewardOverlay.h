@@ -11,6 +11,10 @@ public:
     /// A reward that is still showing is credited first.
     void Open(std::string_view claim, std::string_view reward, std::uint64_t coins, int diamonds = 0, int entries = 0);
     void OnClickOkay();
+    /// Hands coins that the server has granted for an advert to the screen that asked for them while it lasts. Once
+    /// that screen has gone, as when the game started again under the advert, this popup shows them and adds them.
+    static std::function<void(std::uint64_t coins)> ToAskerOrHere(const engine::Owner& asker,
+                                                                  std::function<void(std::uint64_t coins)> credit);
 
 private:
     void Credit();

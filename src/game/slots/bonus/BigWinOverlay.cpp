@@ -6,6 +6,7 @@
 #include "game/framework/startup/GameLoader.h"
 #include "game/player/adverts/AdsManager.h"
 #include "game/player/data/PlayerDataManager.h"
+#include "game/player/rewards/RewardOverlay.h"
 #include "game/slots/hud/SlotsHUD.h"
 #include "game/slots/spin/SlotsGameController.h"
 
@@ -78,9 +79,8 @@ void BigWinOverlay::OnClickDoubleRewards()
          .pendingMessage = "Your reward is pending, you'll receive your reward at a later time.",
          .onFailed = Guard([this] { EnableButtons(true); }),
          .onPending = Guard([this] { m_doubleReward.SetActive(false); })},
-        Guard([this](const AWSResponseModels::LobbyCoinsDoubleResponseModel& reply) {
-            OnDoubled(reply.data.prizeValue);
-        }));
+        [credit = RewardOverlay::ToAskerOrHere(*this, [this](std::uint64_t coins) { OnDoubled(coins); })](
+            const AWSResponseModels::LobbyCoinsDoubleResponseModel& reply) { credit(reply.data.prizeValue); });
 }
 
 void BigWinOverlay::OnDoubled(std::uint64_t coins)
