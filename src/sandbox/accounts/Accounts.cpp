@@ -106,7 +106,7 @@ Player& SignedIn(World& world, const std::string& provider, const Json& body, Js
         player.providers[provider] = person->id;
         player.name = person->firstName;
         player.picture = person->picture;
-        player.coins += TheRules(world).connectReward;
+        player.AddCoins(TheRules(world).connectReward);
         reply[provider + "ConnectReward"]["reward"]["cur3"] = TheRules(world).connectReward;
         return player;
     });

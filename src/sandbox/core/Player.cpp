@@ -2,6 +2,12 @@
 
 namespace sandbox {
 
+void Player::AddCoins(std::uint64_t amount)
+{
+    const std::uint64_t held = std::min(coins, MOST_COINS);
+    coins = held + std::min(amount, MOST_COINS - held);
+}
+
 void Player::PayCoins(std::uint64_t price, const std::string& errorCode)
 {
     if (coins < price)

@@ -39,6 +39,9 @@ struct Player {
     JSON_FIELDS(id, name, picture, created, providers, coins, diamonds, level, exp, expNextLevel, spins, boosters,
                 mysteryGifts, advertRewards, sections)
 
+    /// Replies carry the balance as a signed 64-bit number, so it goes no higher than that.
+    static constexpr std::uint64_t MOST_COINS = std::numeric_limits<std::int64_t>::max();
+    void AddCoins(std::uint64_t amount);
     /// Each refuses the request with that code when the wallet is short.
     void PayCoins(std::uint64_t price, const std::string& errorCode = "INSUFFICIENT_COINS");
     void PayDiamonds(int price, const std::string& errorCode = "INSUFFICIENT_DIAMONDS");

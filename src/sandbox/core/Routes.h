@@ -10,7 +10,7 @@ inline const std::string API_PATH = "execute-api/prod/";
 /// Everything that the areas add to the sandbox.
 ///
 ///     routes.Post("gifts/claim/{player}/{gift}", [](Call& call) -> Json {
-///         call.Me().coins += TakeGift(call, call.Text("gift"));
+///         call.Me().AddCoins(TakeGift(call, call.Text("gift")));
 ///         return {{"coins", call.Me().coins}};
 ///     });
 ///

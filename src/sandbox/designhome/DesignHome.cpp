@@ -130,7 +130,7 @@ Json ClaimCollection(Call& call)
             throw Refusal("COLLECTION_INCOMPLETE");
     }
     const std::uint64_t prize = rules.collectionPrizes.at(collection - rules.collections.begin());
-    call.Me().coins += prize;
+    call.Me().AddCoins(prize);
     call.Me().Save(SECTION, home);
     return {{"prizeData", {{"prizeType", "cur3"}, {"prizeValue", prize}}},
             {"playerCasinoData", {{"collectibles", AsText(home.collectibles)}}}};
@@ -147,7 +147,7 @@ Json PayForShare(Call& call)
         throw Refusal("ROOM_ALREADY_SHARED");
     home.sharedRooms.push_back(room);
     const std::uint64_t prize = RulesOf(call).shareReward;
-    call.Me().coins += prize;
+    call.Me().AddCoins(prize);
     call.Me().Save(SECTION, home);
     return {{"prizeData", {{"prizeType", "cur3"}, {"prizeValue", prize}}}};
 }
@@ -220,7 +220,7 @@ Json SubmitRoom(Call& call, const Json& room)
     for (std::size_t needed = 7; paysInFull && needed <= pieces.size(); needed += 3)
         items.push_back(AddRandomPiece(call, home));
     home.history.push_back(pieces);
-    call.Me().coins += prize;
+    call.Me().AddCoins(prize);
     call.Me().Save(SECTION, home);
     return {{"data",
              {{"prizeType", "cur3"},

@@ -67,7 +67,7 @@ Json LobbyTimers(World& world, const Bonuses& bonuses)
 
 Json PayOut(Player& player, std::uint64_t coins)
 {
-    player.coins += coins;
+    player.AddCoins(coins);
     return {{"prizeType", "cur3"}, {"prizeValue", coins}};
 }
 
@@ -99,7 +99,7 @@ Json SpinWheel(Call& call)
     const std::uint64_t prize =
         prizes.at(std::discrete_distribution(rules.wheelWeights.begin(), rules.wheelWeights.end())(call.Random()));
     const int multiplier = std::min(bonuses.streak, rules.longestStreak);
-    player.coins += prize * multiplier;
+    player.AddCoins(prize * multiplier);
     return Granted({{"prizeType", "cur3"},
                     {"prizeValue", prize},
                     {"prizeList", prizes},

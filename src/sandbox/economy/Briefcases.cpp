@@ -35,7 +35,7 @@ Drop Draw(World& world, Player& player, const Rules::Metal& metal, const std::st
         return {.category = category, .value = diamonds};
     }
     const std::uint64_t coins = world.Pick(metal.coins);
-    player.coins += coins;
+    player.AddCoins(coins);
     return {.category = category, .value = static_cast<std::int64_t>(coins)};
 }
 

@@ -49,7 +49,7 @@ Json Fulfil(World& world, Player& player, const CatalogueRecord& record)
 {
     const CatalogueRecord::Data& goods = record.content.data;
     const std::chrono::days length(goods.days);
-    player.coins += goods.chips;
+    player.AddCoins(goods.chips);
     for (const std::string& booster : goods.boosters) {
         // The game runs a gold pass's boosters from the day of the purchase, and the two must agree.
         if (record.subcategory == "gold")

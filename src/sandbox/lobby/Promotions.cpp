@@ -60,7 +60,7 @@ Json ClaimCode(Call& call)
     claims.push_back({"promo-" + code, call.NextId("claim"), code, ToTimestamp(call.Now())});
     me.Save(CLAIMS, claims);
     for (const Reward& reward : promotion->second.rewards) {
-        me.coins += reward.cur3;
+        me.AddCoins(reward.cur3);
         me.diamonds += reward.cur4;
     }
     return {{"promoData", engine::json::Write(promotion->second.rewards)},

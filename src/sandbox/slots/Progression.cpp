@@ -46,7 +46,7 @@ void LevelUp(World& world, Player& player, Json& data)
     const int level = ++player.level;
     const int coins = rules.baseCoins + rules.coinsPerLevel * level;
     const int diamonds = 1 + level / rules.levelsPerDiamond;
-    player.coins += coins;
+    player.AddCoins(coins);
     player.diamonds += diamonds;
     player.advertRewards["LEVEL_UP_DOUBLE"] = coins;
     data["levelUpRewards"] = {{"cur1", 0}, {"cur2", 0}, {"cur3", coins}, {"cur4", diamonds}};

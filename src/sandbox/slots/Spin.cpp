@@ -149,7 +149,7 @@ Json Describe(const Machine& machine, const Outcome& outcome, Seat& seat)
 
 void PayWallet(Player& player, const Outcome& outcome, std::int64_t bet, Json& data)
 {
-    player.coins += outcome.Total();
+    player.AddCoins(outcome.Total());
     NoteWin(player, outcome.Total());
     if (outcome.Win() >= BETS_IN_A_BIG_WIN * bet) {
         player.advertRewards["BIG_WIN_DOUBLE"] = outcome.Win();

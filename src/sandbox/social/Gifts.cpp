@@ -71,7 +71,7 @@ Json Claim(Call& call)
     gift.claimStatus = "claimed";
     gift.dateClaimed = ToTimestamp(call.Now());
     stored = engine::json::Write(gift);
-    call.Me().coins += GIFT_COINS;
+    call.Me().AddCoins(GIFT_COINS);
     return {{"giftData", {{"cur3", GIFT_COINS}}},
             {"playerData", {{"cur3", call.Me().coins}, {"cur4", call.Me().diamonds}}}};
 }

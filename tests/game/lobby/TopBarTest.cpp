@@ -54,6 +54,29 @@ TEST_F(TopBar, ADiamondBalanceOfMillionsShowsWholeAtEveryShape)
     }
 }
 
+TEST_F(TopBar, EntriesOfMillionsShowWholeAtEveryShapeBesideABalanceOfBillions)
+{
+    LaunchToLobby();
+    PlayerDataManager::Instance()->SetCoins(999'999'999'999);
+    for (const auto& [entries, text] :
+         {std::pair(99'999, "99,999"), std::pair(999'999, "999,999"), std::pair(9'999'999, "9,999,999")}) {
+        PlayerDataManager::Instance()->SetEntries({{{}, "a-new-round", 2, entries, "M03_DAILY_HUD_ENTRIES"}});
+        // It counts up after a pause.
+        Advance(5s);
+        for (const auto& [width, height] :
+             {std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720), std::pair(800, 600)}) {
+            Play(fmt::format("size {} {}\nwait 0.5", width, height));
+            for (const auto& [counter, shown] : {std::pair("TopBarHUD/m_dailyEntriesText", text),
+                                                 std::pair("TopBarHUD/m_coinsText", "999,999,999,999")}) {
+                const auto label = drive::Inspector::Find(counter);
+                ASSERT_EQ(label.size(), 1U);
+                EXPECT_EQ(engine::Text(label.front()).GetText(), shown);
+                EXPECT_FALSE(label.front().GetBool("truncated")) << shown << " at " << width << "x" << height;
+            }
+        }
+    }
+}
+
 TEST_F(TopBar, ItsGoldTrimStaysWholeWhileTheSparklesUnderItMove)
 {
     // At 4:3 the trim's lower edge ends halfway through a row of pixels, over the lobby.

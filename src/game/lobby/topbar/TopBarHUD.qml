@@ -87,7 +87,7 @@ Overlay {
             spacing: 76
 
             Counter {
-                width: counters.unit * 39
+                width: counters.unit * 38
                 rightRoom: 122
                 sprite: "coin"
                 iconName: "m_coinIcon"
@@ -100,7 +100,7 @@ Overlay {
                 id: experience
                 objectName: "m_experienceBar"
                 anchors.verticalCenter: parent.verticalCenter
-                width: counters.unit * 19
+                width: counters.unit * 17
                 height: 68
                 tint: Colors.pink
                 border.color: Colors.goldDark
@@ -121,7 +121,7 @@ Overlay {
             Counter { width: counters.unit * 20; sprite: "diamond"; iconName: "m_diamondIcon"; textName: "m_diamondsText"; textColor: Colors.cyan }
             Counter {
                 objectName: "m_entriesCounter"
-                width: counters.unit * 22
+                width: counters.unit * 25
                 rightRoom: 88
                 sprite: "ticket"
                 iconName: "m_dailyEntriesIcon"
