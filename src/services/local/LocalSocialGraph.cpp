@@ -63,7 +63,10 @@ void LocalSocialGraph::Call(std::string operation, Json arguments, Callback<T> c
 {
     arguments["device"] = DeviceKey();
     m_queue.push_back({std::move(operation), std::move(arguments), [callback = std::move(callback)](const Json& body) {
-                           auto reply = body.is_object() ? json::Read<SocialReply<T>>(body) : std::nullopt;
+                           // The graph answers each operation with its value or an error; a reply with neither
+                           // did not come from it, and must not read as an empty success.
+                           const bool isAnswer = body.is_object() && (body.contains("value") || body.contains("error"));
+                           auto reply = isAnswer ? json::Read<SocialReply<T>>(body) : std::nullopt;
                            if (callback)
                                callback(reply.value_or(SocialReply<T>{
                                    .error = SocialError{NETWORK_ERROR, "The service could not be reached."}}));

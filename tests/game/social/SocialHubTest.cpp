@@ -256,4 +256,37 @@ TEST_F(SocialHubTest, AnAvatarIsPickedFromItsPageWhateverTheCaseOfItsTitle)
     EXPECT_FALSE(Shows("AvatarOverlay/loading"));
 }
 
+/// A friends' screen whose request to the social graph comes back with a body that is neither the operation's value
+/// nor an error.
+struct GraphFailure {
+    const char* name;
+    const char* operation;
+    const char* taps;
+    const char* message;
+};
+
+class SocialGraphFailures : public SocialHubTest, public testing::WithParamInterface<GraphFailure> {};
+
+TEST_P(SocialGraphFailures, AReplyWithoutValueOrErrorShowsTheFailure)
+{
+    LaunchToLobby();
+    OpenHub();
+    Answer(fmt::format("/social/{}", GetParam().operation), R"({"status": [], "data": 7, "items": "x"})");
+    Play(fmt::format("{}\nuntil PromptOverlay", GetParam().taps));
+    EXPECT_EQ(TextOf("PromptOverlay/m_txtTitle"), "Error");
+    EXPECT_EQ(TextOf("PromptOverlay/m_txtMessage"), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SocialHubTest, SocialGraphFailures,
+    testing::Values(GraphFailure{"AddFriend", "add-friends",
+                                 "tap InboxOverlay/m_suggestedTog\ntap InboxOverlay/SuggestedFriendItem[0]/m_button",
+                                 "There was an error adding TEX as a friend."},
+                    GraphFailure{
+                        "SuggestedFriends", "suggested-friends", "tap InboxOverlay/m_suggestedTog",
+                        "There was an error getting your suggested friends: The service could not be reached."},
+                    GraphFailure{"Friends", "friends", "tap InboxOverlay/m_sendTog",
+                                 "There was an error getting your friends: The service could not be reached."}),
+    [](const auto& each) { return each.param.name; });
+
 } // namespace game
