@@ -103,6 +103,15 @@ void GameTest::Rearrange(const std::function<void(sandbox::World&, sandbox::Play
     Play("until LoadingOverlay\nsettle");
 }
 
+void GameTest::RearrangeToLevelUpFrom(int level)
+{
+    Rearrange([level](sandbox::World&, sandbox::Player& player) {
+        player.level = level;
+        player.exp = 0;
+        player.expNextLevel = 1;
+    });
+}
+
 void GameTest::ExpectBalancesMatchSandbox()
 {
     const sandbox::Player account = Account();

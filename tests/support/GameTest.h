@@ -60,6 +60,8 @@ protected:
     void EditAccount(const std::function<void(sandbox::World&, sandbox::Player&)>& edit);
     /// Changes it and has the game log in again, up to an idle lobby.
     void Rearrange(const std::function<void(sandbox::World&, sandbox::Player&)>& edit);
+    /// Rearranges the account at the start of that level, with the next spin's experience enough for the next one.
+    void RearrangeToLevelUpFrom(int level);
     /// Expects the game's coins and diamonds, and those in the top bar when it shows, to be the sandbox's.
     void ExpectBalancesMatchSandbox();
 

@@ -156,11 +156,7 @@ TEST_F(Lobbies, TheNewMachinePopupLeadsFromAMachineThroughTheDownloadToTheNewOne
 TEST_F(NewMachine, ItsDownloadStartsFromThePopupThatTheLevelUpBrings)
 {
     LaunchToLobby();
-    Rearrange([](sandbox::World&, sandbox::Player& player) {
-        player.level = 13;
-        player.exp = 0;
-        player.expNextLevel = 1;
-    });
+    RearrangeToLevelUpFrom(13);
     Enter(Theme::ZadarezIdevu.Chapter());
     Spin(LOSS);
     Play("tap LevelUpOverlay/m_collectBtn\ntap SpecialOfferOverlay/freeBtn\ntap ThemePopupOverlay/m_Download");

@@ -75,11 +75,7 @@ TEST_F(ResultChain, TheBackKeyWaitsForTheBusyIndicator)
 TEST_F(ResultChain, FreeSpinsWaitForTheNewMachinesPopupAfterTheFreeBooster)
 {
     LaunchToLobby();
-    Rearrange([](sandbox::World&, sandbox::Player& player) {
-        player.level = 13;
-        player.exp = 0;
-        player.expNextLevel = 1;
-    });
+    RearrangeToLevelUpFrom(13);
     RateOverlay::Instance()->rated = true;
     Enter(Theme::ZadarezIdevu.Chapter());
     Force({FREE_SPINS, LOSS, LOSS, LOSS, LOSS, LOSS});
