@@ -13,6 +13,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QTimer>
@@ -59,6 +62,32 @@ void ReturnLargeBlocksToTheSystem()
 #endif
 }
 
+/// Whether OpenGL here is drawn by the processor, as it is on a display without a graphics card.
+bool HasOnlySoftwareOpenGl()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return true;
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QString name = QString::fromLatin1(renderer ? renderer : "").toLower();
+    context.doneCurrent();
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "software", "swiftshader"},
+                               [&name](const char* kind) { return name.contains(QLatin1String(kind)); });
+}
+
+/// A window paints with OpenGL unless the player chose otherwise. OpenGL drawn by the processor paints the whole
+/// window in every frame, several processors at it, while the software renderer repaints only what changed: the idle
+/// lobby took over five processors with the first and half of one with the second.
+void ChooseWindowRenderer()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        return;
+    if (HasOnlySoftwareOpenGl())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 std::unique_ptr<QGuiApplication> StartQt(bool headless)
 {
     if (headless) {
@@ -79,7 +108,10 @@ std::unique_ptr<QGuiApplication> StartQt(bool headless)
     static std::array<char, 14> name{"stellon-slots"};
     static std::array<char*, 2> arguments{name.data(), nullptr};
     static int count = 1;
-    return std::make_unique<QGuiApplication>(count, arguments.data());
+    auto application = std::make_unique<QGuiApplication>(count, arguments.data());
+    if (!headless)
+        ChooseWindowRenderer();
+    return application;
 }
 
 } // namespace
