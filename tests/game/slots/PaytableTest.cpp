@@ -30,5 +30,29 @@ INSTANTIATE_TEST_SUITE_P(Slots, Paytable,
                                          Kind{3, "m_expandedPage"}, Kind{7, "m_featurePage"}),
                          [](const auto& info) { return fmt::format("Chapter{}", info.param.chapter); });
 
+struct Wild {
+    int chapter;
+    const char* says;
+};
+
+class PaytableWild : public MachineTest, public testing::WithParamInterface<Wild> {};
+
+/// The wild-converter, wild-multiplier and sticky-wild machines share the plain features page, yet their wilds differ.
+TEST_P(PaytableWild, TellsWhatTheWildOfTheMachineDoes)
+{
+    LaunchToMachine(GetParam().chapter);
+    Play("tap SlotsHUD/m_paytableButton\ntap SlotsHUD/m_right\nexpect \"WILD\"");
+    const engine::Node page = Hud().Root().FindChild("m_featurePage");
+    ASSERT_TRUE(page.IsActive());
+    const auto wild = page.Children<engine::Text>("m_wildText");
+    ASSERT_EQ(wild.size(), 1);
+    EXPECT_THAT(wild[0].GetText(), testing::HasSubstr(GetParam().says));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, PaytableWild,
+                         testing::Values(Wild{1, "Stands in for every symbol"}, Wild{4, "On the middle reel"},
+                                         Wild{12, "Multiplies the pay"}, Wild{13, "In free spins it stays put"}),
+                         [](const auto& info) { return fmt::format("Chapter{}", info.param.chapter); });
+
 } // namespace
 } // namespace game

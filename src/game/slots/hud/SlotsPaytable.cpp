@@ -23,6 +23,24 @@ engine::Sprite SpriteOf(SlotSymbol symbol)
     return UnpackedThemeStorage::Instance()->symbols.at(static_cast<std::size_t>(symbol));
 }
 
+/// The wild of the kinds that share the plain features page does more than stand in.
+std::optional<std::string_view> WildDescription(ThemeType kind)
+{
+    switch (kind) {
+    case ThemeType::WildConverter:
+        return "On the middle reel it turns more symbols wild, and stands in for all but the bonus, the scatter and "
+               "the prizes.";
+    case ThemeType::WildMultiplier:
+        return "Multiplies the pay of the lines it completes, and stands in for all but the bonus, the scatter and "
+               "the prizes.";
+    case ThemeType::StickyWild:
+        return "In free spins it stays put until they end, and stands in for all but the bonus, the scatter and the "
+               "prizes.";
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void SlotsPaytable::Init() const
@@ -44,6 +62,8 @@ void SlotsPaytable::Init() const
 
     SetPayoutDescription();
     SetBonusDescription();
+    if (const auto wild = WildDescription(SlotsGameController::Instance()->CurrentThemeType()))
+        m_featurePage.Set("wildText", *wild);
     engine::Text(Child("cumulativeText"))
         .SetText(fmt::format("Collecting {} of these symbols on wins gives you a bonus",
                              Machine().cumulativeProgressTarget));

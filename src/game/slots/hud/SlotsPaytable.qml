@@ -35,7 +35,7 @@ Item {
         columns: 2
         spacing: 24
 
-        Rule { compact: rules.compact; iconName: "wildIcon"; heading: "WILD"; text: rules.wildText }
+        Rule { compact: rules.compact; iconName: "wildIcon"; heading: "WILD"; text: rules.wildText; textName: "m_wildText" }
         Rule { compact: rules.compact; iconName: "bonusIcon"; heading: "BONUS"; textName: "m_bonusText" }
         Rule { compact: rules.compact; iconName: "scatterIcon"; heading: "SCATTER"; text: "Get 3, 4 or 5 scatters to win 5, 10 or 15 free spins!" }
     }
