@@ -83,8 +83,14 @@ Player& Linked(World& world, const std::string& kind, const std::string& key, co
 Player& GuestOn(World& world, const std::string& deviceId)
 {
     // The device id opens the account, so only its digest is kept.
-    return Linked(world, "device", engine::Strings::ToHex(engine::Strings::Sha256(deviceId)),
-                  [&]() -> Player& { return world.CreatePlayer(); });
+    const std::string key = engine::Strings::ToHex(engine::Strings::Sha256(deviceId));
+    Player& known = Linked(world, "device", key, [&]() -> Player& { return world.CreatePlayer(); });
+    if (known.providers.empty())
+        return known;
+    // A user has made the device's progress theirs, and only their sign-in opens it: a guest starts afresh.
+    Player& guest = world.CreatePlayer();
+    world.Document("device", key) = guest.id;
+    return guest;
 }
 
 Player& SignedIn(World& world, const std::string& provider, const Json& body, Json& reply)
@@ -98,11 +104,7 @@ Player& SignedIn(World& world, const std::string& provider, const Json& body, Js
         return Linked(world, "veteran", person->id,
                       [&]() -> Player& { return CreateVeteran(world, provider, *person); });
     return Linked(world, "user of " + provider, person->id, [&]() -> Player& {
-        Player& guest = GuestOn(world, body.at("deviceId"));
-        // Someone else has already made this device's progress theirs.
-        const bool isTaken =
-            std::ranges::any_of(guest.providers, [&](const auto& link) { return link.second != person->id; });
-        Player& player = isTaken ? world.CreatePlayer() : guest;
+        Player& player = GuestOn(world, body.at("deviceId"));
         player.providers[provider] = person->id;
         player.name = person->firstName;
         player.picture = person->picture;

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* ENTRIES = "sweepstakes";
 /// The ids of a player's prizes, and the kind of the prizes' own documents.
 constexpr const char* PRIZES = "prizes";
+/// The winners of the draws made so far, by game id: a player's id, or empty when the field won.
+constexpr const char* DRAWS = "sweepstakes draw";
 constexpr auto TIME_TO_DELIVER = 24h;
 
 using Entries = std::map<std::string, int>;
@@ -51,6 +53,34 @@ const std::vector<Sweep>& Sweeps(World& world)
     return world.Content<std::vector<Sweep>>("competitions/sweepstakes.json");
 }
 
+/// A round has one winner, drawn once among the entries of every player and of the field, when it is first asked for
+/// after the round has ended. Entries are only added to the running round, so all of them are in by then.
+std::string WinnerOf(World& world, const Sweep& sweep, const std::string& gameId)
+{
+    Json& drawn = world.Document(DRAWS, gameId);
+    if (drawn.is_null()) {
+        std::vector<std::pair<std::string, int>> holders;
+        std::int64_t total = sweep.field;
+        for (const std::string& id : world.PlayerIds()) {
+            const auto entries = world.FindPlayer(id)->Load<Entries>(ENTRIES);
+            if (const auto held = entries.find(gameId); held != entries.end() && held->second > 0) {
+                holders.emplace_back(id, held->second);
+                total += held->second;
+            }
+        }
+        std::string winner;
+        for (std::int64_t ticket = total > 0 ? world.Between(1, total) : 0; const auto& [id, count] : holders) {
+            if (ticket <= count) {
+                winner = id;
+                break;
+            }
+            ticket -= count;
+        }
+        drawn = winner;
+    }
+    return drawn.get<std::string>();
+}
+
 Json ListActive(Call& call)
 {
     auto entries = call.Me().Load<Entries>(ENTRIES);
@@ -79,7 +109,11 @@ Json ListWinners(Call& call)
     Json list = Json::array();
     for (const Sweep& sweep : Sweeps(call)) {
         const std::int64_t round = sweep.RoundAt(call.Now()) - 1;
-        list.push_back(RivalIn(call, sweep.IdOf(round), 0).AsWinner(call, sweep.End(round)));
+        const Player* player =
+            sweep.instant.empty() ? call.FindPlayer(WinnerOf(call, sweep, sweep.IdOf(round))) : nullptr;
+        const Contestant winner =
+            player ? Contestant{player->name, {}, player->picture} : RivalIn(call, sweep.IdOf(round), 0);
+        list.push_back(winner.AsWinner(call, sweep.End(round)));
         list.back().update({{"gameId", sweep.IdOf(round)},
                             {"reportingShortCode", sweep.code},
                             {"gameTitle", sweep.prize},
@@ -144,12 +178,12 @@ void SettleSweepstakes(World& world, Player& player)
 {
     auto entries = player.Load<Entries>(ENTRIES);
     std::erase_if(entries, [&](const auto& held) {
-        const auto& [id, count] = held;
+        const std::string& id = held.first;
         for (const Sweep& sweep : Sweeps(world)) {
             const auto round = sweep.RoundOf(id);
             if (round && *round >= sweep.RoundAt(world.Now()))
                 return false;
-            if (round && world.Between(1, count + sweep.field) <= count)
+            if (round && WinnerOf(world, sweep, id) == player.id)
                 AwardPrize(world, player, id, sweep.prize, sweep.End(*round));
         }
         return true;

@@ -159,6 +159,10 @@ TEST_F(LoginTest, AFirstSignInKeepsTheGuestsProgressAndPaysOnce)
     CasinoServer::Instance()->Logout();
     Play("settle");
     EXPECT_TRUE(CasinoServer::IsGuest());
+    const sandbox::Player signedOut = Account();
+    EXPECT_NE(signedOut.id, guest.id) << "the device's id alone opens the account that the user took over";
+    EXPECT_TRUE(signedOut.providers.empty());
+    ExpectBalancesMatchSandbox();
     engine::Preferences::SetString("ChangedName", "Ace");
     CasinoServer::Instance()->Login("Google");
     Play(CHOOSE + "\nsettle");
@@ -167,8 +171,9 @@ TEST_F(LoginTest, AFirstSignInKeepsTheGuestsProgressAndPaysOnce)
     ExpectBalancesMatchSandbox();
 
     CasinoServer::Instance()->Login("Facebook");
-    Play("tap SignInSheet/account[1]\nuntil ClickWrapOverlay");
+    Play("tap SignInSheet/account[1]\nsettle");
     EXPECT_NE(Account().id, guest.id) << "another person does not inherit the account";
+    EXPECT_EQ(Account().id, signedOut.id) << "but the progress of the guest who played since";
 }
 
 TEST_F(LoginTest, ConnectRewardsAreShownOneAfterTheOtherFacebookFirst)

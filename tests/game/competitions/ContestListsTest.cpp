@@ -3,6 +3,8 @@
 #include "game/competitions/leaderboards/LeaderboardsOverlay.h"
 #include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
 #include "game/player/data/PlayerDataManager.h"
+#include "sandbox/competitions/Competitions.h"
+#include "sandbox/competitions/Rivals.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -88,6 +90,46 @@ TEST_F(ContestListsTest, AFailedListIsFetchedAgainAndOddRecordsShowWhatTheyHave)
         expect SweepstakesLobbyCarousel/prizeText ???
         expect SweepstakesLobbyCarousel/endsText Ended)");
     EXPECT_EQ(PlayerDataManager::Instance()->Sweepstakes()["g"]->reportingShortCode, "nobody_");
+}
+
+TEST_F(ContestListsTest, ADrawHasOneWinnerAmongAllThePlayersWhomTheWinnersListNames)
+{
+    LaunchToLobby();
+    // The three-hour draw of two machines, in which two players hold nearly every entry.
+    const sandbox::Series flash{"flash", 180};
+    std::vector<std::string> players{Account().id};
+    std::string draw;
+    Seconds toItsEnd{};
+    Sandbox().Run([&](sandbox::World& world) {
+        sandbox::Player& other = world.CreatePlayer();
+        other.name = "Nova";
+        players.push_back(other.id);
+        for (const std::string& id : players)
+            sandbox::AddSweepstakesEntries(world, *world.FindPlayer(id), "M11", 1'000'000);
+        const std::int64_t round = flash.RoundAt(world.Now());
+        draw = flash.IdOf(round);
+        toItsEnd = sandbox::ToTime(flash.End(round)) - world.Now() + 1min;
+    });
+    Game().App().Engine().SkipCalendar(toItsEnd);
+
+    std::vector<std::string> winners;
+    Sandbox().Run([&](sandbox::World& world) {
+        for (const std::string& id : players) {
+            sandbox::Player& player = *world.FindPlayer(id);
+            sandbox::SettleSweepstakes(world, player);
+            for (const engine::Json& prize : player.Section("prizes")) {
+                if (sandbox::FindPrize(world, prize.get<std::string>())->gameId == draw)
+                    winners.push_back(player.name);
+            }
+        }
+    });
+    ASSERT_EQ(winners.size(), 1);
+
+    Play("tap MainMenuOverlay/sweepsButton\ntap SweepstakesLobbyCarousel/m_recentToggle\nsettle");
+    const auto names = drive::Inspector::Find("SweepstakesLobbyCarousel/RecentWinnerPrefab/nameText");
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(std::ranges::count_if(names, [&](const engine::Text& name) { return name.GetText() == winners.front(); }),
+              1);
 }
 
 TEST_F(ContestListsTest, TheOlderSweepstakesScreenListsInstantWinsLast)

@@ -81,6 +81,49 @@ TEST_F(SocialHubTest, TwoPlayersBecomeFriendsAndOneClaimsTheOthersGift)
     EXPECT_EQ(TextOf("TopBarHUD/socialNotifCount"), "1");
 }
 
+TEST_F(SocialHubTest, AFriendWhoSignedOutAndInAgainIsStillTheOneWhomGiftsReach)
+{
+    Launch();
+    Game().WaitUntil([] { return engine::Preferences::HasKey("playerId"); }, "the log-in");
+    Rearrange([](sandbox::World&, sandbox::Player& player) { player.spins = 3; });
+    Play("tap TopBarHUD/p_socialBtn\ntap GuestOverlay/facebookLoginButton\ntap \"Nova Bright\"\nsettle");
+
+    // Her friend plays a while as a guest on the same device, between two sign-ins.
+    const drive::TemporaryFolder other;
+    engine::Files::Write(other.Path() / "client.json", Sandbox().ClientConfiguration().dump());
+    const ProgramResult vera =
+        RunProgram("stellon-drive", {"--player", "veteran", "--config", other.Path() / "client.json", "-"}, R"(
+        settle
+        tap TopBarHUD/p_socialBtn
+        tap InboxOverlay/m_suggestedTog
+        tap InboxOverlay/SuggestedFriendItem[0]/m_button
+        until PromptOverlay
+        settle
+        tap InboxOverlay/m_btnClose
+        tap TopBarHUD/m_settingsButton
+        tap SettingsOverlay/FacebookLoginButton
+        settle
+        tap TopBarHUD/m_settingsButton
+        tap SettingsOverlay/FacebookLoginButton
+        tap "Vera Sterling"
+        settle)");
+    ASSERT_EQ(vera.status, 0) << vera.output;
+
+    std::string veraId;
+    Sandbox().Run([&](sandbox::World& world) {
+        for (const std::string& id : world.PlayerIds()) {
+            if (world.FindPlayer(id)->name == "Vera")
+                veraId = id;
+        }
+    });
+    OpenHub();
+    Play("tap InboxOverlay/m_sendTog\nsettle");
+    EXPECT_FALSE(Shows("\"GUEST\""));
+    Play("tap " + ButtonBeside("SendGiftItem", "VERA") + "\nsettle");
+    ASSERT_EQ(Requests("gifts/send").size(), 1);
+    EXPECT_THAT(Requests("gifts/send").front().url, HasSubstr(fmt::format("/{}/{}/", Api::PlayerId(), veraId)));
+}
+
 TEST_F(SocialHubTest, AFriendGetsOneGiftADayAndOnlyItsReceiverClaimsItOnce)
 {
     LaunchToLobby();

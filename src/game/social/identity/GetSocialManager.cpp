@@ -108,12 +108,22 @@ void GetSocialManager::AddAuthIdentity(const std::string& authIdentityType, cons
             : SocialIdentity{authIdentityType, authIdentityId, GetGetSocialAuthToken(authIdentityId)};
     const auto identities = Graph().CurrentUser().identities;
     const auto held = identities.find(authIdentityType);
+    const auto game = identities.find(GAME_PROVIDER);
+    // The device's user is someone who has signed in, and a guest must not turn their friends' gifts to itself.
+    const bool isSomeoneElses =
+        authIdentityType == GAME_PROVIDER && CasinoServer::IsGuest() &&
+        std::ranges::any_of(identities, [](const auto& each) { return IsSignInProvider(each.first); });
 
-    if (held == identities.end()) {
-        Add(identity, NameTheUser, SwitchToConflictUser);
-    } else if (held->second == authIdentityId) {
-        if (!identities.contains(GAME_PROVIDER))
+    if (held != identities.end() && held->second == authIdentityId) {
+        // A guest who played on this device since may have taken the game identity away.
+        if (game == identities.end() || game->second != engine::Preferences::GetString("playerId"))
             AddGameIdentity();
+    } else if (isSomeoneElses) {
+        Graph().ResetUser([identity](const SocialReply<bool>& reply) {
+            reply.error ? OnResetError(*reply.error) : Add(identity, NameTheUser, SwitchToConflictUser);
+        });
+    } else if (held == identities.end()) {
+        Add(identity, NameTheUser, SwitchToConflictUser);
     } else if (IsSignInProvider(authIdentityType)) {
         Graph().ResetUser([identity](const SocialReply<bool>& reply) {
             reply.error ? OnResetError(*reply.error) : OnResetSuccess(identity);
