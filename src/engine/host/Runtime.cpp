@@ -123,6 +123,9 @@ struct Runtime::Parts {
     std::unique_ptr<QGuiApplication> application;
     std::unique_ptr<Stage> stage;
     bool focused = true;
+    /// With a window, the first picture is on the screen before the first frame; without one, the first frame is the
+    /// one that a window would show first.
+    bool pictured = false;
     std::vector<Action> afterFirstPicture;
 };
 
@@ -192,6 +195,7 @@ void Runtime::Run()
     // The first scene is on screen before anything slow begins.
     frame::LoadRequestedScene();
     const auto startFrames = [&] {
+        m_parts->pictured = true;
         window.setIcon(QIcon(":/Sprites/app_icon.png"));
         frame::OpenAudio();
         sinceLastFrame.start();
@@ -207,8 +211,10 @@ void Runtime::Run()
 
 void Runtime::Step(Seconds elapsed)
 {
-    for (const Action& action : std::exchange(m_parts->afterFirstPicture, {}))
-        action();
+    if (m_parts->pictured) {
+        for (const Action& action : std::exchange(m_parts->afterFirstPicture, {}))
+            action();
+    }
     frame::AdvanceClock(elapsed);
     frame::BeginInput();
     frame::DeliverWebReplies();
@@ -219,6 +225,7 @@ void Runtime::Step(Seconds elapsed)
     frame::LoadRequestedScene();
     Preferences::Save();
     m_parts->stage->Animate();
+    m_parts->pictured = true;
 }
 
 void Runtime::AfterFirstPicture(Action action)

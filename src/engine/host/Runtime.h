@@ -39,8 +39,10 @@ public:
     void Run();
     /// Runs one frame.
     void Step(Seconds elapsed = FRAME_TIME);
-    /// Runs the action at the start of the next frame, which throws what the action throws. With a window, the first
-    /// frame comes once the first picture is on the screen, so an action given before it does not hold that up.
+    /// Runs the action at the start of the next frame after the first picture, which throws what the action throws.
+    /// With a window, the first frame comes once the first picture is on the screen; without one, the first frame is
+    /// the one that a window would show first, and the action waits for the second. So an action given before it does
+    /// not hold that picture up.
     void AfterFirstPicture(Action action);
     bool HasQuit() const;
 
