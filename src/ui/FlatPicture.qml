@@ -7,7 +7,7 @@ import Engine
 Picture {
     id: picture
 
-    readonly property bool prescaled: GraphicsInfo.api === GraphicsInfo.Software
+    readonly property bool prescaled: Display.software
 
     // With the software renderer the image only measures the sprite, which the item below decodes and paints, unless
     // the item below cannot paint it.

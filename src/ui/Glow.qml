@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 
 // A soft light behind something: "gold", "violet" or "white".
 Picture {
@@ -11,5 +12,5 @@ Picture {
     sprite: "glow_" + tone
     fillMode: Image.Stretch
     // It is soft already, and smoothing is what costs the software renderer most.
-    smooth: GraphicsInfo.api !== GraphicsInfo.Software
+    smooth: !Display.software
 }

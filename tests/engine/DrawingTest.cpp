@@ -3,6 +3,7 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace engine {
 namespace {
@@ -108,6 +109,34 @@ TEST_F(Drawing, PicturesThatSpringIntoViewArePaintedAlikeInPartAndWhole)
         Step();
         ASSERT_TRUE(PaintedInPartAsWhole(*whole)) << "frame " << frame;
     }
+}
+
+TEST_F(Drawing, PicturesFollowTheSizeOfTheWindowAndKnowTheSoftwareRenderer)
+{
+    // Every picture reads the one display, and not its own window, screen and renderer.
+    QQuickItem* root = Show(R"(import Kit
+    Item {
+        width: 1000; height: 600
+        Picture { objectName: "plain"; width: 300; height: 300; sprite: "coins" }
+        FlatPicture { objectName: "flat"; x: 400; width: 300; height: 300; sprite: "coins" }
+    })");
+    auto* plain = root->findChild<QQuickItem*>("plain");
+    auto* flat = root->findChild<QQuickItem*>("flat");
+    ASSERT_TRUE(plain && flat);
+    EXPECT_TRUE(flat->property("prescaled").toBool());
+    EXPECT_FALSE(flat->smooth());
+
+    Stage& stage = Stage::Current();
+    const QSize before = stage.Window().size();
+    const std::vector<std::pair<QSize, double>> cases{{{2048, 1536}, 1.0}, {{1024, 1536}, 0.5}, {{2048, 384}, 0.25}};
+    for (const auto& [size, pixels] : cases) {
+        stage.Resize(size);
+        Step();
+        EXPECT_DOUBLE_EQ(plain->property("pixels").toDouble(), pixels) << size.width() << "x" << size.height();
+        EXPECT_DOUBLE_EQ(flat->property("pixels").toDouble(), pixels) << size.width() << "x" << size.height();
+    }
+    stage.Resize(before);
+    Step();
 }
 
 TEST_F(Drawing, APictureThatLosesItsSpriteIsPaintedNoMore)

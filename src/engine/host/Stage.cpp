@@ -5,6 +5,7 @@
 #include "engine/assets/RepaintArea.h"
 #include "engine/assets/SpriteProvider.h"
 #include "engine/core/Time.h"
+#include "engine/host/Display.h"
 #include "engine/host/Frame.h"
 
 #include <QAnimationDriver>
@@ -102,6 +103,9 @@ Stage::Stage(QSize size, bool headless)
     static const int pixelPicture = qmlRegisterType<PixelPicture>("Engine", 1, 0, "PixelPicture");
     static const int repaintArea = qmlRegisterType<RepaintArea>("Engine", 1, 0, "RepaintArea");
     [[maybe_unused]] static const int flatGroup = qmlRegisterType<FlatGroup>("Engine", 1, 0, "FlatGroup");
+    // Each template engine has its own, of the stage that it belongs to.
+    [[maybe_unused]] static const int display = qmlRegisterSingletonType<Display>(
+        "Engine", 1, 0, "Display", [](QQmlEngine*, QJSEngine*) { return new Display(Stage::Current().Window()); });
     Q_UNUSED(pixelPicture)
     Q_UNUSED(repaintArea)
     auto* sprites = new SpriteProvider;

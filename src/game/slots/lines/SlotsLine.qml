@@ -7,7 +7,7 @@ import Engine
 FlatGroup {
     component Stroke: Image {
         source: "qrc:/Sprites/line_stroke.png"
-        smooth: GraphicsInfo.api !== GraphicsInfo.Software
+        smooth: !Display.software
     }
 
     anchors.fill: parent
