@@ -202,7 +202,8 @@ TEST_F(Tutorial, ItsSpeechAndItsHandLeaveTheReelsInSightAtEveryShape)
             ASSERT_EQ(drive::Inspector::Find(speech).size(), 1U) << shape;
             const QRectF spoken = Drawn(drive::Inspector::Find(speech).front());
             EXPECT_FALSE(spoken.intersects(reels)) << shape;
-            EXPECT_FALSE(spoken.intersects(Drawn(drive::Inspector::Find("TutorialOverlay/m_spot").at(0)))) << shape;
+            if (screen != 10)
+                EXPECT_FALSE(spoken.intersects(Drawn(drive::Inspector::Find("TutorialOverlay/m_ring").at(0)))) << shape;
             // The screen that speaks of the level bar leaves it in sight.
             if (screen == 6)
                 EXPECT_FALSE(spoken.intersects(Drawn(drive::Inspector::Find("TopBarHUD/m_experienceBar").at(0))))

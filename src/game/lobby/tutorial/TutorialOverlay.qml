@@ -27,7 +27,8 @@ Overlay {
 
         objectName: "m_speech"
         x: below && tutorial.litUnderReels ? 24 : (parent.width - widest) / 2
-        y: below ? reels.y + reels.height + 16 : 10
+        // Below the reels it also keeps clear of the ring round a lit symbol of the bottom row.
+        y: below ? reels.y + reels.height + 44 : 10
         width: below && tutorial.litUnderReels ? Math.min(widest, ring.x - 48) : widest
         height: below ? parent.height - 10 - y : reels.y - 16 - y
 
@@ -95,6 +96,8 @@ Overlay {
     }
     Rectangle {
         id: ring
+
+        objectName: "m_ring"
         anchors { fill: hole; margins: -12 }
         visible: tutorial.pointing
         radius: 36
@@ -104,7 +107,7 @@ Overlay {
         // Under the reels the hand fits in the gap above the lit control, its finger on the control's edge, so as to
         // leave every symbol in sight.
         readonly property real gap: y - reels.y - reels.height
-        readonly property real handSize: gap > 0 ? Math.max(100, Math.min(240, gap + 16)) : 240
+        readonly property real handSize: gap > 0 ? Math.max(100, Math.min(240, gap + 16)) : 190
 
         Picture {
             // Bobs by this much: the layout can change under the animation as the window does.
