@@ -77,6 +77,33 @@ TEST_F(DesignHome, TheTutorialsSpeechLeavesEveryMarkerInSightWhileItAsksForOne)
     }
 }
 
+TEST_F(DesignHome, TheTutorialsHandOnDecorateLeavesTheRoomsCaptionInSightAtEveryShape)
+{
+    Rearrange([](sandbox::World&, sandbox::Player& player) { player.Section("designhome") = nullptr; });
+    Enter();
+    for (const char* control : {"m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere"})
+        Play(fmt::format("tap DesignHomeTutorialOverlay/{}", control));
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720)}) {
+        Play(fmt::format("size {} {}\nwait 1", width, height));
+        const auto bounds = [](const engine::Node& node) {
+            const drive::Inspector::Bounds drawn = drive::Inspector::DrawnBounds(node);
+            return QRectF(QPointF(drawn.left, drawn.top), QPointF(drawn.right, drawn.bottom));
+        };
+        const QRectF hand = bounds(drive::Inspector::Find("DesignHomeTutorialOverlay/m_decorate/m_hand").at(0));
+        const auto caption = drive::Inspector::Find("DesignHomeOverlay/m_iPadFooter");
+        if (caption.empty())
+            continue; // Wide screens show none.
+        // Only its words: the label is as wide as the footer, and centres them.
+        QRectF words = bounds(caption.front());
+        const double painted =
+            caption.front().GetNumber("contentWidth") * words.width() / caption.front().GetNumber("width");
+        words.adjust((words.width() - painted) / 2, 0, -(words.width() - painted) / 2, 0);
+        EXPECT_FALSE(words.intersects(hand)) << width << "x" << height;
+    }
+    Play("tap DesignHomeTutorialOverlay/m_decorate");
+    EXPECT_FALSE(DesignHomeOverlay::Instance()->Root().GetBool("decorateLit"));
+}
+
 TEST_F(DesignHome, ASubmittedRoomEarnsItsCommentPiecesAndCoins)
 {
     Enter();

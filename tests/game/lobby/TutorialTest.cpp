@@ -6,8 +6,12 @@
 #include "game/lobby/tutorial/TutorialOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/slots/hud/SlotsHUD.h"
+#include "game/slots/lines/SlotsBox.h"
+#include "game/slots/spin/SlotsGameController.h"
 #include "sandbox/slots/Spin.h"
 #include "support/GameTest.h"
+
+#include <QRectF>
 
 namespace game {
 namespace {
@@ -168,6 +172,48 @@ TEST_F(Tutorial, FreeSpinsWonOnTheFirstSpinKeepTheBetThatWonThem)
     PlayUpTo(SIGN_IN);
     EXPECT_TRUE(Shows("TutorialOverlay/guestButton"));
     EXPECT_EQ(TextOf("SlotsHUD/m_totalBetLabel"), wonAt);
+}
+
+/// Where a node is drawn, in pixels of the window.
+QRectF Drawn(const engine::Node& node)
+{
+    const drive::Inspector::Bounds bounds = drive::Inspector::DrawnBounds(node);
+    return {QPointF(bounds.left, bounds.top), QPointF(bounds.right, bounds.bottom)};
+}
+
+TEST_F(Tutorial, ItsSpeechAndItsHandLeaveTheReelsInSightAtEveryShape)
+{
+    Begin();
+    // The screens that speak over the machine: the four that point at the slot HUD, then the two prizes and the
+    // sweepstakes.
+    for (const int screen : {1, 3, 4, 6, 8, 9, 10}) {
+        PlayUpTo(screen);
+        const std::string speech = fmt::format("TutorialOverlay/screen{}/m_speech", screen);
+        Play("until " + speech);
+        for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720)}) {
+            Play(fmt::format("size {} {}\nwait 1", width, height));
+            QRectF reels;
+            for (int reel = 0; reel < REEL_COUNT; ++reel) {
+                for (int row = 0; row < ROW_COUNT; ++row)
+                    reels |= Drawn(SlotsGameController::Instance()->Box(reel, row)->Root());
+            }
+            const std::string shape = fmt::format("screen {} at {}x{}, reels from {} to {}", screen, width, height,
+                                                  reels.top(), reels.bottom());
+            ASSERT_EQ(drive::Inspector::Find(speech).size(), 1U) << shape;
+            const QRectF spoken = Drawn(drive::Inspector::Find(speech).front());
+            EXPECT_FALSE(spoken.intersects(reels)) << shape;
+            if (screen != 10)
+                EXPECT_FALSE(spoken.intersects(Drawn(drive::Inspector::Find("TutorialOverlay/m_ring").at(0)))) << shape;
+            // The screen that speaks of the level bar leaves it in sight.
+            if (screen == 6)
+                EXPECT_FALSE(spoken.intersects(Drawn(drive::Inspector::Find("TopBarHUD/m_experienceBar").at(0))))
+                    << shape;
+            // The prizes are on the reels, so their hand is too; the other hand points into the slot HUD.
+            if (screen < 8)
+                EXPECT_FALSE(Drawn(drive::Inspector::Find("TutorialOverlay/m_hand").at(0)).intersects(reels))
+                    << shape << ", hand from " << Drawn(drive::Inspector::Find("TutorialOverlay/m_hand").at(0)).top();
+        }
+    }
 }
 
 TEST_F(Tutorial, AReferralNamesTheHostAndItsActionWaitsForTheEnd)

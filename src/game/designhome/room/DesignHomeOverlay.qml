@@ -7,6 +7,8 @@ Overlay {
     id: screen
 
     property bool decorating: false
+    // Set while the tutorial points down at DECORATE, whose hand would cover the caption in the middle.
+    property bool decorateLit: false
 
     // A marker's button is made when the marker first shows while decorating: the other modes show none, though each
     // shows for a moment as the room is set up, and hidden ones cost as much to make as those that show.
@@ -94,7 +96,7 @@ Overlay {
         Footer {
             objectName: "m_loungeFooter"
 
-            Label { objectName: "m_iPadFooter"; anchors.bottom: parent.top; width: parent.width; visible: layout.captioned; text: "Welcome home!"; size: Fonts.small; color: Colors.textSoft }
+            Label { objectName: "m_iPadFooter"; anchors.bottom: parent.top; width: screen.decorateLit ? decorate.x - 24 : parent.width; visible: layout.captioned; text: "Welcome home!"; size: Fonts.small; color: Colors.textSoft }
             Row {
                 anchors { right: decorate.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
                 spacing: 16

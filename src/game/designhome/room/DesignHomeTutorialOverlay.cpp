@@ -46,6 +46,13 @@ void Grant(const Room& pieces)
         DesignHomeManager::AddFurniture(type, furnitureClass, 1);
 }
 
+/// The room's caption steps aside from the hand that points down at DECORATE.
+void LightDecorate(bool lit)
+{
+    if (DesignHomeOverlay* room = DesignHomeOverlay::Exist())
+        room->Root().Set("decorateLit", lit);
+}
+
 void PauseMachine(bool paused)
 {
     if (SlotsGameController* machine = SlotsGameController::Instance())
@@ -77,6 +84,7 @@ void DesignHomeTutorialOverlay::Open(int startScreen)
 
 void DesignHomeTutorialOverlay::Close()
 {
+    LightDecorate(false);
     PauseMachine(false);
     BaseGameBundleOverlay::Close();
 }
@@ -95,6 +103,7 @@ void DesignHomeTutorialOverlay::NextScreen()
     UpdateDialogText();
     if (m_screens.contains(m_currentScreen))
         m_screens.at(m_currentScreen).SetActive(true);
+    LightDecorate(m_currentScreen == TapDecorate);
 
     if (m_currentScreen == Welcome)
         EventManager::Instance()->Record_Tutorial_StartTutorial(TUTORIAL_NAME);

@@ -27,6 +27,7 @@ Overlay {
             Pulse on scale { running: highlight.visible }
         }
         Picture {
+            objectName: "m_hand"
             x: highlight.handBeside ? highlight.width + 20 : (highlight.width - width) / 2
             y: highlight.handBeside ? (highlight.height - height) / 2 : -height
             width: 190

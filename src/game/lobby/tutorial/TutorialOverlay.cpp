@@ -24,6 +24,8 @@
 #include "game/slots/machine/SlotsConstants.h"
 #include "game/slots/spin/SlotsGameController.h"
 
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -288,6 +290,27 @@ void TutorialOverlay::Update()
     m_spot.SetWidth(size.x);
     m_spot.SetHeight(size.y);
     m_spot.SetScreenPosition(m_spotlit.ScreenPosition());
+    FollowReels();
+}
+
+void TutorialOverlay::FollowReels() const
+{
+    const SlotsGameController* machine = SlotsGameController::Instance();
+    if (!machine || !machine->IsActive())
+        return;
+    Vec2 low{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    Vec2 high{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    for (int reel = 0; reel < REEL_COUNT; ++reel) {
+        for (int row = 0; row < ROW_COUNT; ++row) {
+            const engine::Node box = machine->Box(reel, row)->Root();
+            const Vec2 centre = box.ScreenPosition(), half = box.Size() * 0.5;
+            low = {std::min(low.x, centre.x - half.x), std::min(low.y, centre.y - half.y)};
+            high = {std::max(high.x, centre.x + half.x), std::max(high.y, centre.y + half.y)};
+        }
+    }
+    m_reels.SetWidth(high.x - low.x);
+    m_reels.SetHeight(high.y - low.y);
+    m_reels.SetScreenPosition((low + high) * 0.5);
 }
 
 void TutorialOverlay::EndTutorial()

@@ -42,11 +42,14 @@ private:
     Routine EnterTutorialMachine();
     void PointAtControl(std::string_view name);
     void PointAtPrize(int reel);
+    void FollowReels() const;
 
     engine::Node m_blackOverlay = Child("m_blackOverlay");
     /// The gap in the black layer, and what of the machine it lies on.
     engine::Node m_spot = Child("m_spot");
     engine::Node m_spotlit;
+    /// Where the machine's reels lie, which the speech keeps clear of.
+    engine::Node m_reels = Child("m_reels");
     engine::Image m_introStel = Child("m_introStel");
     engine::Text m_introStelText = Child("m_introStelText");
     engine::Text m_betText = Child("m_betText");

@@ -9,30 +9,39 @@ Overlay {
     property bool spinning: false
     property url host: "qrc:/Sprites/stellons/house.png"
     readonly property bool pointing: spot.width > 0
+    readonly property bool litUnderReels: pointing && hole.y > reels.y + reels.height
 
-    // The host, and what she says.
+    // The host, and what she says, in a banner that keeps the reels and the result of the last spin in sight: above
+    // them, over the top bar that takes no taps meanwhile, or below them, over the slot HUD, beside what is lit there.
     component Speech: Item {
         id: speech
 
         default property alias extras: bubble.data
         property alias heading: heading.text
         property alias text: words.text
+        property bool below: false
+        // Kept free at the banner's right end for what a screen adds there.
+        property real extrasWidth: 0
+        readonly property real textX: height * 0.5 + 36
+        readonly property real widest: parent.width - 48
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 270
-        width: 1640
-        height: 480
+        objectName: "m_speech"
+        x: below && tutorial.litUnderReels ? 24 : (parent.width - widest) / 2
+        // Below the reels it also keeps clear of the ring round a lit symbol of the bottom row.
+        y: below ? reels.y + reels.height + 44 : 10
+        width: below && tutorial.litUnderReels ? Math.min(widest, ring.x - 48) : widest
+        height: below ? parent.height - 10 - y : reels.y - 16 - y
 
         PopIn on scale { running: speech.visible }
 
         Panel {
             id: bubble
-            anchors { fill: parent; leftMargin: 300; topMargin: 30; bottomMargin: 30 }
+            anchors { fill: parent; leftMargin: speech.height * 0.5 }
 
-            Title { id: heading; x: 210; y: 36; width: parent.width - 270; height: 110; size: 84 }
-            Body { id: words; x: 210; y: 150; width: parent.width - 270; height: 170; color: Colors.text; size: 62 }
+            Title { id: heading; x: speech.textX; y: 16; width: parent.width - x - 40 - speech.extrasWidth; height: speech.height * 0.34; size: 72 }
+            Body { id: words; x: speech.textX; y: heading.y + heading.height; width: heading.width; height: speech.height - y - 20; color: Colors.text; size: 54 }
         }
-        Picture { width: 480; height: 480; source: tutorial.host }
+        Picture { width: speech.height; height: speech.height; source: tutorial.host }
     }
 
     // A screen that goes on when the lit control is tapped.
@@ -40,6 +49,8 @@ Overlay {
         default property alias extras: speech.extras
         property alias heading: speech.heading
         property alias text: speech.text
+        property alias below: speech.below
+        property alias extrasWidth: speech.extrasWidth
 
         anchors.fill: parent
         visible: false
@@ -59,9 +70,10 @@ Overlay {
         TapArea { objectName: "continue"; anchors.fill: parent }
         Speech {
             id: speech
-            y: 190
+            below: true
+            extrasWidth: 330
 
-            Label { anchors { right: parent.right; bottom: parent.bottom; margins: 36; rightMargin: 60 } text: "Tap to continue"; size: Fonts.small; color: Colors.cyan }
+            Label { anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 50 } text: "Tap to continue"; size: Fonts.small; color: Colors.cyan }
         }
     }
 
@@ -70,6 +82,8 @@ Overlay {
 
     MouseArea { width: parent.width; height: Layers.topBarHeight }
     Item { id: spot; objectName: "m_spot" }
+    // Where the machine's reels lie, while there is a machine.
+    Item { id: reels; objectName: "m_reels"; y: 300; height: 900 }
     Item { id: hole; anchors { fill: spot; margins: tutorial.pointing ? -8 : 0 } }
     Item {
         objectName: "m_blackOverlay"
@@ -82,19 +96,31 @@ Overlay {
     }
     Rectangle {
         id: ring
+
+        objectName: "m_ring"
         anchors { fill: hole; margins: -12 }
         visible: tutorial.pointing
         radius: 36
         color: "transparent"
         border { width: 16; color: Colors.gold }
 
+        // Under the reels the hand fits in the gap above the lit control, its finger on the control's edge, so as to
+        // leave every symbol in sight.
+        readonly property real gap: y - reels.y - reels.height
+        readonly property real handSize: gap > 0 ? Math.max(100, Math.min(240, gap + 16)) : 190
+
         Picture {
+            // Bobs by this much: the layout can change under the animation as the window does.
+            property real bob: 0
+
+            objectName: "m_hand"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 240
-            height: 240
+            y: bob - ring.handSize + 16
+            width: ring.handSize
+            height: ring.handSize
             sprite: "lobby_pointer"
 
-            Pulse on y { low: -260; high: -210; period: 800; running: ring.visible }
+            Pulse on bob { low: 0; high: 30; period: 800; running: ring.visible }
         }
     }
 
@@ -128,11 +154,13 @@ Overlay {
         objectName: "screen3"
         heading: "Raise the stakes"
         text: "Bigger bets bring bigger wins. Tap + to raise your bet to"
+        extrasWidth: 330
 
-        Amount { objectName: "m_betText"; anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 75 } y: 310; size: 64 }
+        Amount { objectName: "m_betText"; anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 60 } size: 84 }
     }
     Lesson { objectName: "screen4"; heading: "That's the spirit"; text: "Now give the reels another spin at your new bet. Good luck!" }
-    Lesson { objectName: "screen6"; heading: "One more for luck"; text: "Every spin fills the level bar, and new levels open new machines. Spin again!" }
+    // It speaks of the level bar in the top bar, so it lies below the reels.
+    Lesson { objectName: "screen6"; heading: "One more for luck"; text: "Every spin fills the level bar, and new levels open new machines. Spin again!"; below: true }
     Remark { objectName: "screen8"; heading: "Look at that!"; text: "This is a GIFT CARD symbol. Line them up, and you win one on the spot." }
     Remark { objectName: "screen9"; heading: "And this one!"; text: "SHOUT-OUT symbols can win you a personal shout-out from a Stellon." }
     Remark { objectName: "screen10"; heading: "There's more"; text: "Your spins also earn entries to the sweepstakes, with prizes every day." }
