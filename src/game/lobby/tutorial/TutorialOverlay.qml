@@ -24,6 +24,9 @@ Overlay {
         property real extrasWidth: 0
         readonly property real textX: height * 0.5 + 36
         readonly property real widest: parent.width - 48
+        // Where the words' widest line ends, in the banner, for what a screen adds after them.
+        readonly property real wordsEnd: words.x + (words.width + words.contentWidth) / 2
+        readonly property real wordsMiddle: words.y + words.height / 2
 
         objectName: "m_speech"
         x: below && tutorial.litUnderReels ? 24 : (parent.width - widest) / 2
@@ -51,6 +54,8 @@ Overlay {
         property alias text: speech.text
         property alias below: speech.below
         property alias extrasWidth: speech.extrasWidth
+        readonly property alias wordsEnd: speech.wordsEnd
+        readonly property alias wordsMiddle: speech.wordsMiddle
 
         anchors.fill: parent
         visible: false
@@ -151,12 +156,15 @@ Overlay {
     }
     Lesson { objectName: "screen1"; heading: "Your first spin"; text: "Line up three or more of a symbol from the left to win. Tap SPIN!" }
     Lesson {
+        id: raise
+
         objectName: "screen3"
         heading: "Raise the stakes"
         text: "Bigger bets bring bigger wins. Tap + to raise your bet to"
         extrasWidth: 330
 
-        Amount { objectName: "m_betText"; anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 60 } size: 84 }
+        // It ends the sentence, in the room kept for it when the words fill their line.
+        Amount { objectName: "m_betText"; x: Math.min(parent.width - width - 60, raise.wordsEnd + 24); y: raise.wordsMiddle - height / 2; size: 84 }
     }
     Lesson { objectName: "screen4"; heading: "That's the spirit"; text: "Now give the reels another spin at your new bet. Good luck!" }
     // It speaks of the level bar in the top bar, so it lies below the reels.
