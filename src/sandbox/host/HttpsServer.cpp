@@ -12,7 +12,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
+
 namespace sandbox {
+
+namespace {
+
+/// A file up to this size, such as a portrait or a banner, is sent in one piece. Given the file itself, the responder
+/// sends it half a kilobyte at a time, each piece a record and a write of its own once the last has gone: a portrait
+/// took a millisecond and a half to arrive, a banner six or more. A larger one, such as a bundle, still goes in pieces,
+/// since the buffers of the encrypted connection keep the size of the largest piece for as long as it lasts.
+constexpr qint64 WHOLE_FILE = 256 << 10;
+
+} // namespace
 
 Listener Listener::Open(std::uint16_t port)
 {
@@ -62,10 +74,14 @@ bool HttpsServer::handleRequest(const QHttpServerRequest& received, QTcpSocket* 
     const QByteArray type = QByteArray::fromStdString(response.contentType);
     const auto status = static_cast<QHttpServerResponder::StatusCode>(response.status);
     QHttpServerResponder responder = makeResponder(received, socket);
-    if (response.file.empty())
+    if (response.file.empty()) {
         responder.write(response.body, type, status);
-    else
-        responder.write(new QFile(QString::fromStdString(response.file.string())), type, status);
+    } else if (auto file = std::make_unique<QFile>(QString::fromStdString(response.file.string()));
+               file->size() <= WHOLE_FILE && file->open(QIODevice::ReadOnly)) {
+        responder.write(file->readAll(), type, status);
+    } else {
+        responder.write(file.release(), type, status);
+    }
     return true;
 }
 

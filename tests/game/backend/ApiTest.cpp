@@ -159,6 +159,22 @@ TEST_F(ApiTest, TheSandboxTurnsAwayWhatIsNotTheCallers)
                   perms::owner_read | perms::owner_write);
 }
 
+TEST_F(ApiTest, TheSandboxServesAFileAsItLiesWhetherWholeOrInPieces)
+{
+    for (const auto& [path, type] :
+         {std::pair{"banners/news.jpg", "image/jpeg"}, std::pair{"android/machine09", "application/octet-stream"}}) {
+        const engine::WebResponse response =
+            engine::Web::SendBlocking({.url = services::Config().slotsDataStorageEndpoint + path});
+        const std::filesystem::path host = engine::Files::AssetFolder() / "host";
+        const std::string expected =
+            engine::Files::Read(host / "public" / path).value_or(engine::Files::Read(host / path).value_or(""));
+        ASSERT_FALSE(expected.empty()) << path;
+        EXPECT_EQ(response.status, 200) << path;
+        EXPECT_EQ(response.headers.at("content-type"), type);
+        EXPECT_TRUE(response.body == expected) << path << ": " << response.body.size() << " of " << expected.size();
+    }
+}
+
 TEST_F(ApiTest, RenewsCredentialsAt840SecondsOfServerTime)
 {
     const engine::UtcTime issued = std::chrono::floor<std::chrono::seconds>(engine::Time::UtcNow()) + 1000s;
