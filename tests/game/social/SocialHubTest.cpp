@@ -22,6 +22,19 @@ class SocialHubTest : public GameTest {
 protected:
     void OpenHub() { Play("tap TopBarHUD/p_socialBtn\nuntil InboxOverlay\nsettle"); }
 
+    /// Nova, this game's guest, signs in; the veteran then plays the script in a second game on the same backend.
+    ProgramResult SignInAndLetTheVeteranPlay(const std::string& script)
+    {
+        Launch();
+        Game().WaitUntil([] { return engine::Preferences::HasKey("playerId"); }, "the log-in");
+        Rearrange([](sandbox::World&, sandbox::Player& player) { player.spins = 3; });
+        Play("tap TopBarHUD/p_socialBtn\ntap GuestOverlay/facebookLoginButton\ntap \"Nova Bright\"\nsettle");
+        const drive::TemporaryFolder other;
+        engine::Files::Write(other.Path() / "client.json", Sandbox().ClientConfiguration().dump());
+        return RunProgram("stellon-drive", {"--player", "veteran", "--config", other.Path() / "client.json", "-"},
+                          script);
+    }
+
     /// The button of the row that shows this text.
     static std::string ButtonBeside(std::string_view row, std::string_view text)
     {
@@ -42,15 +55,7 @@ protected:
 
 TEST_F(SocialHubTest, TwoPlayersBecomeFriendsAndOneClaimsTheOthersGift)
 {
-    Launch();
-    Game().WaitUntil([] { return engine::Preferences::HasKey("playerId"); }, "the log-in");
-    Rearrange([](sandbox::World&, sandbox::Player& player) { player.spins = 3; });
-    Play("tap TopBarHUD/p_socialBtn\ntap GuestOverlay/facebookLoginButton\ntap \"Nova Bright\"\nsettle");
-
-    const drive::TemporaryFolder other;
-    engine::Files::Write(other.Path() / "client.json", Sandbox().ClientConfiguration().dump());
-    const ProgramResult vera =
-        RunProgram("stellon-drive", {"--player", "veteran", "--config", other.Path() / "client.json", "-"}, R"(
+    const ProgramResult vera = SignInAndLetTheVeteranPlay(R"(
         settle
         tap TopBarHUD/p_socialBtn
         tap InboxOverlay/m_suggestedTog
@@ -83,16 +88,8 @@ TEST_F(SocialHubTest, TwoPlayersBecomeFriendsAndOneClaimsTheOthersGift)
 
 TEST_F(SocialHubTest, AFriendWhoSignedOutAndInAgainIsStillTheOneWhomGiftsReach)
 {
-    Launch();
-    Game().WaitUntil([] { return engine::Preferences::HasKey("playerId"); }, "the log-in");
-    Rearrange([](sandbox::World&, sandbox::Player& player) { player.spins = 3; });
-    Play("tap TopBarHUD/p_socialBtn\ntap GuestOverlay/facebookLoginButton\ntap \"Nova Bright\"\nsettle");
-
     // Her friend plays a while as a guest on the same device, between two sign-ins.
-    const drive::TemporaryFolder other;
-    engine::Files::Write(other.Path() / "client.json", Sandbox().ClientConfiguration().dump());
-    const ProgramResult vera =
-        RunProgram("stellon-drive", {"--player", "veteran", "--config", other.Path() / "client.json", "-"}, R"(
+    const ProgramResult vera = SignInAndLetTheVeteranPlay(R"(
         settle
         tap TopBarHUD/p_socialBtn
         tap InboxOverlay/m_suggestedTog
