@@ -116,7 +116,7 @@ Overlay {
 
         Picture {
             // Bobs by this much: the layout can change under the animation as the window does.
-            property real bob: 0
+            property real bob
 
             objectName: "m_hand"
             anchors.horizontalCenter: parent.horizontalCenter
