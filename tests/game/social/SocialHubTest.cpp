@@ -20,6 +20,14 @@ using testing::HasSubstr;
 
 class SocialHubTest : public GameTest {
 protected:
+    /// The veteran asks Nova, whom the friends screen suggests first, to be a friend.
+    inline static const std::string BEFRIEND_NOVA = R"(
+        settle
+        tap TopBarHUD/p_socialBtn
+        tap InboxOverlay/m_suggestedTog
+        tap InboxOverlay/SuggestedFriendItem[0]/m_button
+        until PromptOverlay)";
+
     void OpenHub() { Play("tap TopBarHUD/p_socialBtn\nuntil InboxOverlay\nsettle"); }
 
     /// Nova, this game's guest, signs in; the veteran then plays the script in a second game on the same backend.
@@ -55,12 +63,7 @@ protected:
 
 TEST_F(SocialHubTest, TwoPlayersBecomeFriendsAndOneClaimsTheOthersGift)
 {
-    const ProgramResult vera = SignInAndLetTheVeteranPlay(R"(
-        settle
-        tap TopBarHUD/p_socialBtn
-        tap InboxOverlay/m_suggestedTog
-        tap InboxOverlay/SuggestedFriendItem[0]/m_button
-        until PromptOverlay
+    const ProgramResult vera = SignInAndLetTheVeteranPlay(BEFRIEND_NOVA + R"(
         expect PromptOverlay/m_txtMessage NOVA was successfully added as a friend.
         settle
         tap InboxOverlay/m_sendTog
@@ -89,12 +92,7 @@ TEST_F(SocialHubTest, TwoPlayersBecomeFriendsAndOneClaimsTheOthersGift)
 TEST_F(SocialHubTest, AFriendWhoSignedOutAndInAgainIsStillTheOneWhomGiftsReach)
 {
     // Her friend plays a while as a guest on the same device, between two sign-ins.
-    const ProgramResult vera = SignInAndLetTheVeteranPlay(R"(
-        settle
-        tap TopBarHUD/p_socialBtn
-        tap InboxOverlay/m_suggestedTog
-        tap InboxOverlay/SuggestedFriendItem[0]/m_button
-        until PromptOverlay
+    const ProgramResult vera = SignInAndLetTheVeteranPlay(BEFRIEND_NOVA + R"(
         settle
         tap InboxOverlay/m_btnClose
         tap TopBarHUD/m_settingsButton
