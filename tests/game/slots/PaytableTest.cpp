@@ -3,20 +3,28 @@
 namespace game {
 namespace {
 
+/// Opens the machine's paytable at its features page.
+class FeaturesPage : public MachineTest {
+protected:
+    engine::Node Open(int chapter, const char* page)
+    {
+        LaunchToMachine(chapter);
+        Play("tap SlotsHUD/m_paytableButton\ntap SlotsHUD/m_right\nexpect \"INSTANT PRIZES\"");
+        return Hud().Root().FindChild(page);
+    }
+};
+
 struct Kind {
     int chapter;
     const char* featurePage;
 };
 
-/// Turns the paytable to the machine's features.
-class Paytable : public MachineTest, public testing::WithParamInterface<Kind> {};
+class Paytable : public FeaturesPage, public testing::WithParamInterface<Kind> {};
 
 /// Instant prizes are drawn on the reels of every kind, so each features page tells of them, and stays on its panel.
 TEST_P(Paytable, FeaturesNameTheInstantPrizesOfEveryKind)
 {
-    LaunchToMachine(GetParam().chapter);
-    Play("tap SlotsHUD/m_paytableButton\ntap SlotsHUD/m_right\nexpect \"INSTANT PRIZES\"");
-    const engine::Node page = Hud().Root().FindChild(GetParam().featurePage);
+    const engine::Node page = Open(GetParam().chapter, GetParam().featurePage);
     ASSERT_TRUE(page.IsActive());
     const auto icons = page.Children<engine::Image>("jackpotIcon");
     ASSERT_EQ(icons.size(), 3);
@@ -35,14 +43,12 @@ struct Wild {
     const char* says;
 };
 
-class PaytableWild : public MachineTest, public testing::WithParamInterface<Wild> {};
+class PaytableWild : public FeaturesPage, public testing::WithParamInterface<Wild> {};
 
 /// The wild-converter, wild-multiplier and sticky-wild machines share the plain features page, yet their wilds differ.
 TEST_P(PaytableWild, TellsWhatTheWildOfTheMachineDoes)
 {
-    LaunchToMachine(GetParam().chapter);
-    Play("tap SlotsHUD/m_paytableButton\ntap SlotsHUD/m_right\nexpect \"WILD\"");
-    const engine::Node page = Hud().Root().FindChild("m_featurePage");
+    const engine::Node page = Open(GetParam().chapter, "m_featurePage");
     ASSERT_TRUE(page.IsActive());
     const auto wild = page.Children<engine::Text>("m_wildText");
     ASSERT_EQ(wild.size(), 1);
