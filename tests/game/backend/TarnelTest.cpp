@@ -63,6 +63,23 @@ TEST_F(TarnelCalls, OperationsPutTheirFormsOnTheWire)
     }
 }
 
+TEST_F(TarnelCalls, CloudOperationsReachTheGameApiWhateverItsHostIsCalled)
+{
+    services::Config().apiGatewayEndpoint = "api.example.com/prod";
+    Tarnel::Setting.LoadByCategory("shoptier", {});
+    Tarnel::Banner.Load({});
+    Tarnel::UserSetting.SaveData("k", 5, "usersettings/add_avatar", "", {});
+    Tarnel::Setting.LoadByCategory("ranking", {});
+    std::vector<std::string> addresses;
+    for (const engine::WebRequest& sent : Requests() | std::views::reverse | std::views::take(4))
+        addresses.insert(addresses.begin(), sent.url);
+    EXPECT_THAT(addresses,
+                testing::ElementsAre("https://api.example.com/prod/settings?category=shoptier&",
+                                     "https://api.example.com/prod/banner?category=news&",
+                                     "https://api.example.com/prod/player/" + Account().id,
+                                     TarnelConstants::BaseUrl() + "setting/fetch_by_category?category=ranking&"));
+}
+
 TEST_F(TarnelCalls, EveryRequestEndsOnceAndWhatIsNoReplyEndsInFail)
 {
     Answer("ban/", R"({"error": null, "items": [{"score": "1500", "name": 7}, 3]})");

@@ -83,6 +83,13 @@ TEST_F(PlayerDataTest, RankingTitlesFollowTheLevel)
          {std::pair{0, "Newcomer"}, {9, "Newcomer"}, {10, "Lucky Regular"}, {-1, "Rising Star"}})
         EXPECT_EQ(ranking.GetRankingTitle(level), title);
     EXPECT_THAT(ranking.GetRankingSprite(10).Url(), testing::HasSubstr("Ranking/Lucky_Regular"));
+
+    // A refusal by the backend keeps the table that was loaded.
+    Answer("category=ranking", R"({"error":"refused"})");
+    ranking.LoadRankingTable();
+    Play("wait 1\nsettle");
+    EXPECT_EQ(ranking.GetRankingTitle(10), "Lucky Regular");
+    EXPECT_FALSE(Shows("NoInternetOverlay"));
 }
 
 } // namespace

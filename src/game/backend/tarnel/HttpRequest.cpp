@@ -65,8 +65,18 @@ std::string FormRequest::TimestampNow()
     return engine::Time::Format(engine::Time::UtcNow(), "%Y-%m-%d %H:%M:%S");
 }
 
+namespace {
+
+/// An address of the cloud game API is whole already, whatever its host is called.
+bool IsWholeAddress(const std::string& url)
+{
+    return engine::Strings::Contains(url, "execute-api") || url.starts_with("https://");
+}
+
+} // namespace
+
 HttpRequest::HttpRequest(RequestType type, const std::string& url, const TarnelForm& form)
-    : FormRequest(type, engine::Strings::Contains(url, "execute-api") ? url : TarnelConstants::BaseUrl() + url)
+    : FormRequest(type, IsWholeAddress(url) ? url : TarnelConstants::BaseUrl() + url)
 {
     for (const auto& [key, value] : form)
         AddData(key, value);

@@ -20,6 +20,9 @@ void PlayerRankingManager::LoadRankingTableCallback(const TarnelCallbackReturn& 
         Tarnel::Log("<color=yellow>No Internet Opened On: PlayerRank</color>");
         return NoInternetOverlay::Instance()->Open();
     }
+    // A refusal carries no table: the one there is stays.
+    if (reply.HasError())
+        return Tarnel::Log("Loading Ranking Table Callback Error: " + reply.GetError().value_or(""));
 
     m_rankingTitle.clear();
     for (const TarnelCallbackReturn& row : reply.GetItems()) {
