@@ -3,6 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
+#include "game/designhome/collections/CollectionOverlay.h"
 #include "game/framework/Profile.h"
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/framework/dialogs/PromptQuestionOverlay.h"
@@ -248,6 +249,23 @@ TEST_F(Navigation, TheBackKeyDoesNotLeaveAMachineThatIsSpinning)
     LaunchToLobby();
     Play(TO_MACHINE + "tap SlotsHUD/m_spinButton\nback\nwait 0.5");
     EXPECT_EQ(Profile::GetGameMode(), GameMode::Slots);
+}
+
+TEST_F(Navigation, TheBackKeyWaitsForTheNetworkError)
+{
+    LaunchToLobby();
+    Spoil("category=collections", {engine::WireFault::Kind::Refuse});
+    Play("tap TopBarHUD/m_collectionsButton\nuntil NoInternetOverlay\nwait 1");
+    bool answered = false;
+    PromptOverlay::Instance()->Open("Under", "the network error", [&] { answered = true; });
+    Play("back\nwait 1\nback\nwait 1\nback\nwait 1");
+    EXPECT_FALSE(answered);
+    const CollectionOverlay* collections = CollectionOverlay::IfOpen();
+    ASSERT_TRUE(collections);
+    EXPECT_FALSE(collections->IsClosing());
+    EXPECT_FALSE(IsOpen("ConfirmationOverlay"));
+
+    Play("tap \"RELOAD\"\nuntil LoadingOverlay\nsettle\nback\nexpect \"Do you want to exit the game?\"");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/designhome/room/ShareRoomOverlay.h"
 #include "game/framework/dialogs/ConfirmationOverlay.h"
 #include "game/framework/dialogs/LanguageOverlay.h"
+#include "game/framework/dialogs/NoInternetOverlay.h"
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/framework/dialogs/PromptQuestionOverlay.h"
 #include "game/framework/startup/LoadingIndicatorOverlay.h"
@@ -66,9 +67,11 @@ bool IsBusy()
 
 bool MustFinishFirst()
 {
-    return LoadingOverlay::IfOpen() || IsBusy() || InterstitialBumpOverlay::IfOpen() || SpecialOfferOverlay::IfOpen() ||
-           MysteryGiftUnlockPopupOverlay::IfOpen() || TournamentResultOverlay::IfOpen() || TutorialOverlay::IfOpen() ||
-           DesignHomeTutorialOverlay::IsRunning();
+    // The network error covers every screen and holds game time until its own button is pressed: the key would act
+    // on a screen under it, which no tap can reach.
+    return LoadingOverlay::IfOpen() || IsBusy() || NoInternetOverlay::IfOpen() || InterstitialBumpOverlay::IfOpen() ||
+           SpecialOfferOverlay::IfOpen() || MysteryGiftUnlockPopupOverlay::IfOpen() ||
+           TournamentResultOverlay::IfOpen() || TutorialOverlay::IfOpen() || DesignHomeTutorialOverlay::IsRunning();
 }
 
 void BackInStore(ShopOverlay& store)
