@@ -245,6 +245,29 @@ TEST_F(StoreTest, APassBoughtThroughALinkStartsAsOneBoughtInTheVipTab)
     ExpectBalancesMatchSandbox();
 }
 
+TEST_F(StoreTest, APassBelongsToThePlayerWhoBoughtItAndNotToTheNextOneOnTheDevice)
+{
+    LaunchToLobby();
+    OpenStore("vip");
+    Play("tap ShopOverlay/buyVip[2]\ntap PurchaseSheet/buy\nuntil PromptVIPOverlay\nsettle\nback\ngone ShopOverlay");
+    const std::string buyer = Account().id;
+
+    // A guest plays on the same device, and then the buyer again.
+    Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/FacebookLoginButton\nsettle");
+    ASSERT_NE(Account().id, buyer);
+    EXPECT_LE(PlayerVipManager::Instance()->vipTime(), 0s);
+    OpenStore("vip");
+    EXPECT_TRUE(Shows("ShopOverlay/buyVip[0]")) << "the guest can buy a pass of their own";
+    EXPECT_FALSE(Shows("ShopOverlay/vipTitle"));
+    Play("back\ngone ShopOverlay");
+
+    Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/FacebookLoginButton\ntap \"Vera Sterling\"\nsettle");
+    ASSERT_EQ(Account().id, buyer);
+    EXPECT_FALSE(PlayerVipManager::Instance()->isShowExpire);
+    OpenStore("vip");
+    EXPECT_EQ(TextOf("ShopOverlay/vipTitle"), "VIP GOLD");
+}
+
 TEST_F(StoreTest, BriefcasesCheckLevelAndBalanceAndGrantWhatTheServerPicked)
 {
     LaunchToLobby();
