@@ -101,6 +101,22 @@ TEST_P(LostPurchaseTest, IsGrantedExactlyOnceAfterARestart)
 INSTANTIATE_TEST_SUITE_P(Faults, LostPurchaseTest,
                          testing::Values(Fault::Kind::Refuse, Fault::Kind::LoseReply, Fault::Kind::Answer));
 
+TEST_F(StoreTest, APurchasePaidForWhileTheGameStartsAgainIsGrantedOnce)
+{
+    LaunchToLobby();
+    const std::uint64_t before = Store().Coins();
+    OpenStore();
+    // The player was away long enough for a fresh start, and pays as it begins.
+    Play("tap ShopOverlay/buyBtn[0]\nuntil PurchaseSheet\naway 400\ntap PurchaseSheet/buy\nsettle");
+    EXPECT_EQ(Account().coins, before + STARTER_COINS);
+    ExpectBalancesMatchSandbox();
+    EXPECT_EQ(engine::Preferences::GetString("UnjudgedReceipts"), "[]");
+
+    Restart();
+    EXPECT_EQ(Requests("/iap/").size(), 1U);
+    ExpectBalancesMatchSandbox();
+}
+
 TEST_F(StoreTest, AKeptReceiptThatCannotBeReadKeepsTheOthersAndIsKeptItself)
 {
     LaunchToLobby();
