@@ -101,6 +101,22 @@ TEST_P(LostPurchaseTest, IsGrantedExactlyOnceAfterARestart)
 INSTANTIATE_TEST_SUITE_P(Faults, LostPurchaseTest,
                          testing::Values(Fault::Kind::Refuse, Fault::Kind::LoseReply, Fault::Kind::Answer));
 
+TEST_F(StoreTest, APurchasePaidForWhileTheGameStartsAgainIsGrantedOnce)
+{
+    LaunchToLobby();
+    const std::uint64_t before = Store().Coins();
+    OpenStore();
+    // The player was away long enough for a fresh start, and pays as it begins.
+    Play("tap ShopOverlay/buyBtn[0]\nuntil PurchaseSheet\naway 400\ntap PurchaseSheet/buy\nsettle");
+    EXPECT_EQ(Account().coins, before + STARTER_COINS);
+    ExpectBalancesMatchSandbox();
+    EXPECT_EQ(engine::Preferences::GetString("UnjudgedReceipts"), "[]");
+
+    Restart();
+    EXPECT_EQ(Requests("/iap/").size(), 1U);
+    ExpectBalancesMatchSandbox();
+}
+
 TEST_F(StoreTest, AKeptReceiptThatCannotBeReadKeepsTheOthersAndIsKeptItself)
 {
     LaunchToLobby();
@@ -243,6 +259,29 @@ TEST_F(StoreTest, APassBoughtThroughALinkStartsAsOneBoughtInTheVipTab)
     Play("until PurchaseSheet\nback\nuntil PromptOverlay\nexpect \"Purchase Failed.\"\nsettle");
     EXPECT_EQ(PlayerVipManager::Instance()->vipType, VIPType::SILVER) << "a cancelled pass changes nothing";
     ExpectBalancesMatchSandbox();
+}
+
+TEST_F(StoreTest, APassBelongsToThePlayerWhoBoughtItAndNotToTheNextOneOnTheDevice)
+{
+    LaunchToLobby();
+    OpenStore("vip");
+    Play("tap ShopOverlay/buyVip[2]\ntap PurchaseSheet/buy\nuntil PromptVIPOverlay\nsettle\nback\ngone ShopOverlay");
+    const std::string buyer = Account().id;
+
+    // A guest plays on the same device, and then the buyer again.
+    Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/FacebookLoginButton\nsettle");
+    ASSERT_NE(Account().id, buyer);
+    EXPECT_LE(PlayerVipManager::Instance()->vipTime(), 0s);
+    OpenStore("vip");
+    EXPECT_TRUE(Shows("ShopOverlay/buyVip[0]")) << "the guest can buy a pass of their own";
+    EXPECT_FALSE(Shows("ShopOverlay/vipTitle"));
+    Play("back\ngone ShopOverlay");
+
+    Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/FacebookLoginButton\ntap \"Vera Sterling\"\nsettle");
+    ASSERT_EQ(Account().id, buyer);
+    EXPECT_FALSE(PlayerVipManager::Instance()->isShowExpire);
+    OpenStore("vip");
+    EXPECT_EQ(TextOf("ShopOverlay/vipTitle"), "VIP GOLD");
 }
 
 TEST_F(StoreTest, BriefcasesCheckLevelAndBalanceAndGrantWhatTheServerPicked)

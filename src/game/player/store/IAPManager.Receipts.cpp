@@ -53,9 +53,9 @@ std::string IAPManager::Receipt::Endpoint() const
     return fmt::format("iap/{}/{}", playerId, engine::Strings::PercentEncode(record.id));
 }
 
-void IAPManager::ValidatePurchase(const services::Store::Product& product)
+void IAPManager::ValidatePurchase(const Products& catalogue, const services::Store::Product& product, bool isInGame)
 {
-    const IAPDataModel* record = GetProductFromId(product.id);
+    const IAPDataModel* record = FindProduct(catalogue, product.id);
     if (!record) {
         ShowValidationFailure();
         return EndPurchase(OnPurchaseBad);
@@ -64,6 +64,9 @@ void IAPManager::ValidatePurchase(const services::Store::Product& product)
     // Once this returns, the store forgets the transaction: the receipt has to be on the disk by then.
     const Receipt receipt{Api::PlayerId(), *record, product};
     Keep(receipt);
+    // The start under way posts it, and then takes the balances from the server, which may have read them already.
+    if (!isInGame)
+        return;
 
     Api::PostBusy<IAPValidationResponseModel>(receipt.Endpoint(), product.receipt,
                                               [receipt](const Validation& reply) { OnValidated(receipt, reply); });

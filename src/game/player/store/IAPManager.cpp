@@ -45,10 +45,12 @@ void IAPManager::InitializeStore()
     listener.OnInitializeFailed = [](const std::string& reason) {
         Tarnel::Log("IAPManager||OnInitializeFailed: " + reason, "ERR");
     };
-    listener.ProcessPurchase = Guard([this](const Store::Product& product) {
+    // The store forgets the transaction once this returns, also one paid for while the game starts again and this
+    // manager is gone.
+    listener.ProcessPurchase = [life = LifeToken(), catalogue = allProducts](const Store::Product& product) {
         Tarnel::Log("IAPManager||ProcessPurchase: " + product.id);
-        ValidatePurchase(product);
-    });
+        ValidatePurchase(catalogue, product, *life == Life::Alive);
+    };
     listener.OnPurchaseFailed = [](const std::string& productId, const std::string& reason) {
         Tarnel::Log(fmt::format("IAPManager OnPurchaseFailed: {} reason: {}", productId, reason), "ERR");
         EndPurchase(OnPurchaseBad);
@@ -77,8 +79,13 @@ void IAPManager::EndPurchase(engine::Event<>& outcome)
 
 const IAPManager::IAPDataModel* IAPManager::GetProductFromId(std::string_view product_id) const
 {
-    const auto record = std::ranges::find(allProducts, product_id, &IAPDataModel::product_id);
-    return record == allProducts.end() || product_id.empty() ? nullptr : &*record;
+    return FindProduct(allProducts, product_id);
+}
+
+const IAPManager::IAPDataModel* IAPManager::FindProduct(const Products& catalogue, std::string_view product_id)
+{
+    const auto record = std::ranges::find(catalogue, product_id, &IAPDataModel::product_id);
+    return record == catalogue.end() || product_id.empty() ? nullptr : &*record;
 }
 
 IAPManager::Products IAPManager::GetProductsFromType(std::string_view type) const

@@ -114,7 +114,10 @@ private:
     using Validation = Api::Reply<IAPValidationResponseModel>;
 
     void InitializeStore();
-    void ValidatePurchase(const services::Store::Product& product);
+    static const IAPDataModel* FindProduct(const Products& catalogue, std::string_view product_id);
+    /// By the catalogue that was read when the store was started. Out of the game, while it starts again, the
+    /// receipt is only kept.
+    static void ValidatePurchase(const Products& catalogue, const services::Store::Product& product, bool isInGame);
     static void OnValidated(const Receipt& receipt, const Validation& reply);
     static void ShowGrant(const Receipt& receipt, const IAPValidationResponseModel& grant);
     static void RecordPurchase(const Receipt& receipt, const IAPValidationResponseModel& grant);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "game/backend/api/Api.h"
 #include "game/lobby/topbar/TopBarHUD.h"
 #include "game/player/boosters/BoosterManager.h"
 #include "game/player/data/PlayerDataManager.h"
@@ -19,6 +20,15 @@ constexpr std::array TIERS{VIPType::BRONZE, VIPType::SILVER, VIPType::GOLD};
 
 /// The values of the preference "isDailyReward".
 enum RewardState { NO_REWARD, REWARD_DUE, REWARD_SHOWN };
+
+/// Who bought the pass that the device keeps: whoever plays next on it has not.
+constexpr const char* PASS_OWNER = "VIPplayerId";
+
+/// A pass kept before its owner was belongs to whoever plays.
+bool IsMyPass()
+{
+    return Preferences::GetString(PASS_OWNER, Api::PlayerId()) == Api::PlayerId();
+}
 
 } // namespace
 
@@ -68,6 +78,7 @@ void PlayerVipManager::ActivateVIP(VIPType p_vipType, int p_days)
     Preferences::SetString("VIPexpiration", engine::Time::Format(vipExpiry, "%Y-%m-%d %H:%M:%S"));
     Preferences::SetInt("isDailyReward", REWARD_DUE);
     Preferences::SetInt("isVIP", 1);
+    Preferences::SetString(PASS_OWNER, Api::PlayerId());
 
     vipType = p_vipType;
     isVIP = true;
@@ -86,11 +97,13 @@ void PlayerVipManager::DailyVIPReward()
 
 void PlayerVipManager::CheckForVIP()
 {
+    // Another player's pass stays as it is, for when they play here again.
+    const bool isMine = IsMyPass();
     const auto stored = engine::Time::Parse(Preferences::GetString("VIPexpiration"), engine::Time::Zone::Ignore);
-    vipExpiry = stored ? engine::LocalTime(stored->time_since_epoch()) : engine::LocalTime();
+    vipExpiry = stored && isMine ? engine::LocalTime(stored->time_since_epoch()) : engine::LocalTime();
     isVIP = vipTime() > 0s;
     if (!isVIP) {
-        if (Preferences::GetInt("isVIP") > 0) {
+        if (isMine && Preferences::GetInt("isVIP") > 0) {
             isShowExpire = true;
             Preferences::SetInt("isVIP", 0);
             Preferences::SetInt("VipMultiplier", 1);
