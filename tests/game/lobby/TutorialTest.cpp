@@ -204,6 +204,9 @@ TEST_F(Tutorial, ItsSpeechAndItsHandLeaveTheReelsInSightAtEveryShape)
             EXPECT_FALSE(spoken.intersects(reels)) << shape;
             if (screen != 10)
                 EXPECT_FALSE(spoken.intersects(Drawn(drive::Inspector::Find("TutorialOverlay/m_ring").at(0)))) << shape;
+            // Nor does it hide what the last spin paid, told on the frame's bottom edge.
+            for (const engine::Node& message : drive::Inspector::Find("SlotsHUD/m_slotsMessageBox"))
+                EXPECT_FALSE(spoken.intersects(Drawn(message))) << shape << ", the line message";
             // The screen that speaks of the level bar leaves it in sight.
             if (screen == 6)
                 EXPECT_FALSE(spoken.intersects(Drawn(drive::Inspector::Find("TopBarHUD/m_experienceBar").at(0))))

@@ -31,6 +31,15 @@ TEST_P(Paytable, FeaturesNameTheInstantPrizesOfEveryKind)
     for (const engine::Image& icon : icons)
         EXPECT_TRUE(icon.GetSprite());
     EXPECT_TRUE(PixelsOf(page.Parent()).contains(PixelsOf(page)));
+    // The badges keep as far from their card's edge as the wild's picture does from its own, and apart.
+    const engine::Node wild = page.FindChild("wildIcon");
+    const int margin = PixelsOf(wild).left() - PixelsOf(wild.Parent()).left();
+    const QRect card = PixelsOf(icons[0].Parent());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_GE(PixelsOf(icons[i]).left() - card.left(), margin) << "badge " << i;
+        for (std::size_t j = i + 1; j < icons.size(); ++j)
+            EXPECT_FALSE(PixelsOf(icons[i]).intersects(PixelsOf(icons[j]))) << "badges " << i << " and " << j;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, Paytable,

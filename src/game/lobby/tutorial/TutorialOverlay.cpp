@@ -311,6 +311,14 @@ void TutorialOverlay::FollowReels() const
     m_reels.SetWidth(high.x - low.x);
     m_reels.SetHeight(high.y - low.y);
     m_reels.SetScreenPosition((low + high) * 0.5);
+
+    const SlotsHUD* hud = SlotsHUD::Exist();
+    const engine::Node message = hud ? hud->MessageBox() : engine::Node();
+    const Vec2 size = message.IsActive() ? message.Size() * message.Parent().Scale() : Vec2();
+    m_message.SetWidth(size.x);
+    m_message.SetHeight(size.y);
+    if (message.IsActive())
+        m_message.SetScreenPosition(message.ScreenPosition());
 }
 
 void TutorialOverlay::EndTutorial()

@@ -50,6 +50,8 @@ private:
     engine::Node m_spotlit;
     /// Where the machine's reels lie, which the speech keeps clear of.
     engine::Node m_reels = Child("m_reels");
+    /// Where the machine's line message lies while it shows, which the speech below the reels keeps clear of too.
+    engine::Node m_message = Child("m_message");
     engine::Image m_introStel = Child("m_introStel");
     engine::Text m_introStelText = Child("m_introStelText");
     engine::Text m_betText = Child("m_betText");

@@ -30,8 +30,9 @@ Overlay {
 
         objectName: "m_speech"
         x: below && tutorial.litUnderReels ? 24 : (parent.width - widest) / 2
-        // Below the reels it also keeps clear of the ring round a lit symbol of the bottom row.
-        y: below ? reels.y + reels.height + 44 : 10
+        // Below the reels it also keeps clear of the ring round a lit symbol of the bottom row, and of the line message
+        // on the frame's edge, which tells what the last spin paid.
+        y: below ? Math.max(reels.y + reels.height + 44, message.height > 0 ? message.y + message.height + 16 : 0) : 10
         width: below && tutorial.litUnderReels ? Math.min(widest, ring.x - 48) : widest
         height: below ? parent.height - 10 - y : reels.y - 16 - y
 
@@ -89,6 +90,8 @@ Overlay {
     Item { id: spot; objectName: "m_spot" }
     // Where the machine's reels lie, while there is a machine.
     Item { id: reels; objectName: "m_reels"; y: 300; height: 900 }
+    // Where the machine's line message lies while it shows; no height while it does not.
+    Item { id: message; objectName: "m_message" }
     Item { id: hole; anchors { fill: spot; margins: tutorial.pointing ? -8 : 0 } }
     Item {
         objectName: "m_blackOverlay"

@@ -61,6 +61,8 @@ public:
     void UpdateWinnings(std::uint64_t p_val) const;
     void UpdateMessage(std::string_view p_message) const { UpdateMessageIcons(p_message, {}, 0); }
     void UpdateMessageIcons(std::string_view p_message, SlotSymbol p_symbol, int p_count) const;
+    /// The well on the frame's bottom edge that tells what the last spin paid, while it shows.
+    const engine::Node& MessageBox() const { return m_slotsMessageBox; }
     void UpdateFreeSpinLabel(int p_val);
     void ShowBonus(bool p_bool);
     void AnimateDiamond() const;

@@ -52,9 +52,10 @@ Item {
                 required property int index
 
                 objectName: "jackpotIcon"
-                x: (prizes.compact ? [12, 124, 68] : [14, 150, 82])[index]
+                // Within the room of the other rules' pictures, apart from each other.
+                x: (prizes.compact ? [20, 122, 71] : [20, 152, 86])[index]
                 y: prizes.compact ? (index < 2 ? 150 : 38) : (index < 2 ? 200 : 56)
-                width: prizes.compact ? 108 : 140
+                width: prizes.compact ? 98 : 128
                 height: width
             }
         }
