@@ -373,7 +373,10 @@ TEST_F(Slots, FreeSpinsThatTheMachineBringsBackWaitAtTheirBetThroughAFailedSpinA
     const std::string bet = TextOf("SlotsHUD/m_totalBetLabel");
 
     Spoil(SPIN, {});
-    Play("tap SlotsHUD/m_spinButton\nuntil \"SPIN FAILED\"\nsettle");
+    Play("tap SlotsHUD/m_spinButton");
+    // They stay in sight while the first of them spins.
+    EXPECT_EQ(TextOf("SlotsHUD/m_freeSpinLabel"), "5");
+    Play("until \"SPIN FAILED\"\nsettle");
     EXPECT_EQ(Coins(), COINS);
     EXPECT_EQ(TextOf("SlotsHUD/m_freeSpinLabel"), "5");
     EXPECT_TRUE(Shows("SlotsHUD/m_freeSpin"));
@@ -383,6 +386,7 @@ TEST_F(Slots, FreeSpinsThatTheMachineBringsBackWaitAtTheirBetThroughAFailedSpinA
     Force({BONUS_GAME, LOSS, LOSS, LOSS, LOSS});
     Play("tap SlotsHUD/m_spinButton");
     EXPECT_EQ(Coins(), COINS);
+    EXPECT_EQ(TextOf("SlotsHUD/m_freeSpinLabel"), "5");
     Play(R"(until MinigameGameOverlay
             tap MinigameGameOverlay/m_minigameItems[0]
             tap MinigameGameOverlay/m_minigameItems[1]

@@ -54,7 +54,8 @@ void SlotsGameController::CoroutineSpinWheel()
     ClearResult();
     hud->ShowBonus(false);
     hud->UpdateMessage(fmt::format("Playing {} lines. No purchase necessary for prizes. Good luck!", m_totalLines));
-    hud->UpdateFreeSpinLabel(m_freeSpinCounter);
+    // Free spins that the machine brought back stay in sight through the first of them, until its reply counts them.
+    hud->UpdateFreeSpinLabel(m_pendingFreeSpins ? m_dataHolder.playerFreeSpinData->count : m_freeSpinCounter);
     AudioManager::Instance()->PlaySound("sfx_spinning", true);
     StartRoutine(SpinWheelSequence(betTaken));
 }
@@ -228,8 +229,6 @@ void SlotsGameController::AbandonSpin(bool betTaken)
     hud->OnClickStop();
     hud->EnableInput(true);
     // The free spins still wait, and the server plays them at the bet that won them.
-    if (m_pendingFreeSpins)
-        hud->UpdateFreeSpinLabel(m_dataHolder.playerFreeSpinData->count);
     if (m_freeSpinCounter > 0 || m_pendingFreeSpins)
         hud->EnableBetInput(false);
 }
