@@ -40,6 +40,14 @@ Response FacebookProfile(Call& call)
                                {"picture", {{"data", {{"url", call.PictureUrl(user.picture)}}}}}});
 }
 
+/// What an identity id holds: the identity, and whom the providers vouched for when it was made. An identity that
+/// a provider's user signed in with gets credentials only with that user's log-in again.
+struct PoolIdentity {
+    std::string identity;
+    Fields users;
+    JSON_FIELDS(identity, users)
+};
+
 struct PoolArguments {
     std::string IdentityPoolId;
     std::string IdentityId;
@@ -50,22 +58,30 @@ struct PoolArguments {
 Json CallPool(Call& call)
 {
     const auto arguments = call.Body<PoolArguments>();
+    Fields users;
     for (const auto& [login, token] : arguments.Logins) {
-        if (!PROVIDER_OF_LOGIN.contains(login) || !OwnerOfToken(call, PROVIDER_OF_LOGIN.at(login), token))
+        const TestAccount* user =
+            PROVIDER_OF_LOGIN.contains(login) ? OwnerOfToken(call, PROVIDER_OF_LOGIN.at(login), token) : nullptr;
+        if (!user)
             throw Rejection(400, "NotAuthorizedException", "Invalid login token.");
+        users[login] = user->id;
     }
 
     const std::string target = call.Header("x-amz-target");
     if (target == "AWSCognitoIdentityService.GetId") {
         if (arguments.IdentityPoolId != POOL_ID)
             throw Rejection(400, "ResourceNotFoundException", "IdentityPool not found.");
-        return {{"IdentityId", call.Seal("identity", UnguessableHex(12))}};
+        const PoolIdentity made{UnguessableHex(12), users};
+        return {{"IdentityId", call.Seal("identity", engine::json::Dump(engine::json::Write(made)))}};
     }
     if (target == "AWSCognitoIdentityService.GetCredentialsForIdentity") {
-        const std::optional<std::string> identity = call.Unseal("identity", arguments.IdentityId);
-        if (!identity)
+        const auto held =
+            engine::json::ReadText<PoolIdentity>(call.Unseal("identity", arguments.IdentityId).value_or(""));
+        if (!held)
             throw Rejection(400, "ResourceNotFoundException", "Identity not found.");
-        return {{"IdentityId", arguments.IdentityId}, {"Credentials", IssueCredentials(call, *identity)}};
+        if (held->users != users)
+            throw Rejection(400, "NotAuthorizedException", "Logins don't match the identity's.");
+        return {{"IdentityId", arguments.IdentityId}, {"Credentials", IssueCredentials(call, held->identity)}};
     }
     throw Rejection(400, "UnknownOperationException", "The pool has no such operation.");
 }

@@ -159,6 +159,36 @@ TEST_F(ApiTest, TheSandboxTurnsAwayWhatIsNotTheCallers)
                   perms::owner_read | perms::owner_write);
 }
 
+TEST_F(ApiTest, TheIdentityPoolGivesASignedInIdentityCredentialsOnlyForItsOwnLogIn)
+{
+    const auto renewals = Requests("/identity/");
+    const Json identity = Json::parse(renewals.back().body);
+    ASSERT_TRUE(identity.contains("IdentityId"));
+    const auto askPool = [&](const Json& logins) {
+        return engine::Web::SendBlocking(
+            {.method = "POST",
+             .url = renewals.back().url,
+             .headers = {{"Content-Type", "application/x-amz-json-1.1"},
+                         {"X-Amz-Target", "AWSCognitoIdentityService.GetCredentialsForIdentity"}},
+             .body = Json{{"IdentityId", identity["IdentityId"]}, {"Logins", logins}}.dump()});
+    };
+    const std::string novasToken =
+        Json::parse(engine::Web::SendBlocking(
+                        {.method = "POST",
+                         .url = fmt::format("https://{}/sign-in/facebook/1001", services::Config().standInHost)})
+                        .body)
+            .at("token");
+
+    EXPECT_EQ(askPool(identity["Logins"]).status, 200);
+    // Without a log-in, or with somebody else's, the identity of a signed-in player is not theirs to take.
+    for (const Json& logins : {Json::object(), Json{{IdentityPool::FACEBOOK, novasToken}}}) {
+        SCOPED_TRACE(logins.dump());
+        const engine::WebResponse refusal = askPool(logins);
+        EXPECT_EQ(refusal.status, 400);
+        EXPECT_THAT(refusal.body, HasSubstr("NotAuthorizedException"));
+    }
+}
+
 TEST_F(ApiTest, TheSandboxServesAFileAsItLiesWhetherWholeOrInPieces)
 {
     for (const auto& [path, type] :
