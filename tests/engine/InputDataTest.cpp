@@ -58,6 +58,21 @@ TEST_F(Stored, PreferencesLastAndADamagedFileIsSetAside)
     EXPECT_EQ(Files::Read(m_folder.Path() / "preferences.json.damaged-1"), R"({"LineCount": 2)");
 }
 
+TEST_F(Stored, PreferencesThatCouldNotBeWrittenAreWrittenOnceTheyCan)
+{
+    // A folder in the file's place fails the write, as a full disk would for a while.
+    const auto file = m_folder.Path() / "preferences.json";
+    std::filesystem::create_directory(file);
+    Preferences::SetString("KeptReceipts", R"(["paid"])");
+    Preferences::Save();
+    Step();
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+
+    std::filesystem::remove(file);
+    Step();
+    EXPECT_THAT(Files::Read(file), testing::Optional(testing::HasSubstr("paid")));
+}
+
 TEST_F(Stored, OnlyTheBundleThatTheAppWasBuiltWithIsCached)
 {
     const std::string sound = Files::Read(Files::AssetFolder() / "assetbundles/android/manager").value();

@@ -87,8 +87,14 @@ void Preferences::DeleteAll()
 
 void Preferences::Save()
 {
-    if (std::exchange(g_changed, false) && !Files::Write(File(), json::Dump(g_values)))
+    // What could not be written is tried again at the end of the next frame, and told once.
+    static bool failing = false;
+    if (!g_changed)
+        return;
+    g_changed = !Files::Write(File(), json::Dump(g_values));
+    if (g_changed && !failing)
         Log::Error(fmt::format("{} cannot be written", File().string()));
+    failing = g_changed;
 }
 
 void frame::LoadPreferences()

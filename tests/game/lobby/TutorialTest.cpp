@@ -55,6 +55,7 @@ protected:
 
     static constexpr int SPIN_AGAIN = 4;
     static constexpr int SECOND_SPIN = 5;
+    static constexpr int SPIN_TO_LEVEL = 6;
     static constexpr int SIGN_IN = 11;
 };
 
@@ -131,6 +132,17 @@ TEST_F(Tutorial, AFailedSpinCanBeSpunAgain)
     Play("tap SlotsHUD/m_spinButton");
     PlayUpTo(SIGN_IN);
     EXPECT_TRUE(Shows("TutorialOverlay/guestButton"));
+}
+
+TEST_F(Tutorial, AVoiceLineDueLaterIsNotHeardOnceThePlayerHasMovedOn)
+{
+    Begin();
+    PlayUpTo(SPIN_TO_LEVEL);
+    EXPECT_EQ(TimesPlayed("vo_tutorial_1_taptospin"), 1) << "a line that came due while its screen showed";
+    // Its second line is due three seconds after the screen shows; the player spins before that.
+    Play("tap TutorialOverlay/continue\nwait 5");
+    EXPECT_EQ(TimesPlayed("vo_tutorial_6_luckyspin"), 1);
+    EXPECT_EQ(TimesPlayed("vo_tutorial_7_spintolevel"), 0);
 }
 
 /// The total bet in the address of a spin: "slots/{player}/{bet}/{machine}/{table}".

@@ -134,6 +134,8 @@ void TutorialOverlay::NextScreen()
 {
     if (!m_isOnTutorial)
         return;
+    // A voice line still due belongs to the screen that is going.
+    CancelInvokes();
     Lobby::PlayTap();
     m_prevScreen = std::exchange(m_currentScreen, ScreenAfter(m_currentScreen));
     StopTweens();
@@ -173,7 +175,7 @@ void TutorialOverlay::SetBlackOverlayFade(double alpha) const
     m_blackOverlay.SetAlpha(std::clamp(alpha, 0.0, 0.5));
 }
 
-void TutorialOverlay::PlayVoiceOver() const
+void TutorialOverlay::PlayVoiceOver()
 {
     struct Line {
         int screen;
@@ -186,8 +188,13 @@ void TutorialOverlay::PlayVoiceOver() const
         Line{SPIN_TO_LEVEL, "vo_tutorial_7_spintolevel", 3s},
     };
     for (const Line& line : LINES) {
-        if (line.screen == m_currentScreen)
-            AudioManager::Instance()->PlaySound(line.sound, false, line.delay);
+        if (line.screen != m_currentScreen)
+            continue;
+        const auto play = [sound = line.sound] { AudioManager::Instance()->PlaySound(sound); };
+        if (line.delay > 0s)
+            Invoke(line.delay, play);
+        else
+            play();
     }
 }
 

@@ -23,7 +23,7 @@ public:
 
     void DeactivateAllScreens() const;
     void SetBlackOverlayFade(double alpha) const;
-    void PlayVoiceOver() const;
+    void PlayVoiceOver();
     void FadeUpdate(double value) const;
 
     bool m_isOnTutorial = false;
