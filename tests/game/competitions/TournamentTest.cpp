@@ -100,6 +100,17 @@ TEST_F(TournamentTest, SpinsScoreAndRunOutWithoutTouchingTheWalletAndARebuyKeeps
     ExpectBalancesMatchSandbox();
 }
 
+TEST_F(TournamentTest, TheCoinCounterTakesTheWinOfASpinWhenTheReelsStop)
+{
+    OpenLobby();
+    Play(JOIN + "until TournamentLobby/costPopup");
+    Enter();
+    Play("tap SlotsHUD/m_maxBetButton\nsettle");
+    Spin(A_WIN);
+    ASSERT_GT(Stack(), 100'000 - 50'000) << "the spin should have won";
+    EXPECT_EQ(TextOf("TopBarHUD/m_coinsText"), engine::Strings::Grouped(Stack()));
+}
+
 TEST_F(TournamentTest, AdvertsPayForTheWholeFeeOrTheirShareOfIt)
 {
     OpenLobby();

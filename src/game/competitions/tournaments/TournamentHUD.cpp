@@ -69,6 +69,8 @@ void TournamentHUD::UpdateData(std::uint64_t balance, int numParticipants,
     data.numParticipants = numParticipants;
     data.topPlayersList = std::move(topPlayersList);
     ShowRanking();
+    // The spin's win is in the new balance: the counter shows it now, not only once the next bet is spent.
+    TopBarHUD::Instance()->UpdateCoins(false);
 }
 
 void TournamentHUD::ShowRanking() const
