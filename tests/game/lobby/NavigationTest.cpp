@@ -251,6 +251,15 @@ TEST_F(Navigation, TheBackKeyDoesNotLeaveAMachineThatIsSpinning)
     EXPECT_EQ(Profile::GetGameMode(), GameMode::Slots);
 }
 
+TEST_F(Navigation, TheBackKeyWaitsForTheCollectionsOnTheirWay)
+{
+    LaunchToLobby();
+    // The key comes while the collections are still being read.
+    Play("tap TopBarHUD/m_collectionsButton\nback\nuntil CollectionOverlay\nwait 1");
+    EXPECT_FALSE(IsOpen("ConfirmationOverlay"));
+    Play("back\ngone CollectionOverlay\nback\nexpect \"Do you want to exit the game?\"");
+}
+
 TEST_F(Navigation, TheBackKeyWaitsForTheNetworkError)
 {
     LaunchToLobby();

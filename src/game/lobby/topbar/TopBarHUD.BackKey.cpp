@@ -147,7 +147,8 @@ void BackInDesignHome(DesignHomeOverlay& home)
 
 void TopBarHUD::OnBackKey()
 {
-    if (MustFinishFirst() || CloseFrontScreen())
+    // A screen on its way would open under whatever the key did meanwhile, such as the question whether to exit.
+    if (MustFinishFirst() || m_openingCollections.IsRunning() || CloseFrontScreen())
         return;
     if (Profile::GetGameMode() == GameMode::Standby)
         ConfirmationOverlay::Instance()->Open("EXIT", "Do you want to exit the game?", engine::Device::Quit);

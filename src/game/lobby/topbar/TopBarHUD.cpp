@@ -148,7 +148,7 @@ void TopBarHUD::OnClickGifts(bool silent)
 void TopBarHUD::OnClickCollections(bool silent)
 {
     Lobby::PlayTap(silent);
-    StartRoutine(OpenCollections());
+    m_openingCollections = StartRoutine(OpenCollections());
 }
 
 Routine TopBarHUD::OpenCollections()

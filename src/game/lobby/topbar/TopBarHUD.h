@@ -168,6 +168,8 @@ private:
     engine::Node ThemeDrawer;
     ThemeDrawerOverlay* m_themedrawer = nullptr;
     GameMode m_prevMode = GameMode::Standby;
+    /// The collections are read from the server before their screen opens.
+    engine::RoutineHandle m_openingCollections;
 
     engine::Text m_coinsText = Child("m_coinsText");
     /// The value that the coin counter shows.
