@@ -77,6 +77,25 @@ TEST_F(TopBar, EntriesOfMillionsShowWholeAtEveryShapeBesideABalanceOfBillions)
     }
 }
 
+TEST_F(TopBar, TheExperienceFillShowsBesideTheLevelStarAtEveryShape)
+{
+    LaunchToLobby();
+    for (const std::int64_t percent : {5, 33, 100}) {
+        PlayerDataManager::Instance()->SetExperience(percent, 100, 30);
+        Advance(1.5s);
+        for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 720)}) {
+            Play(fmt::format("size {} {}\nwait 0.5", width, height));
+            const QRect star = PixelsOf(drive::Inspector::Find("TopBarHUD/m_levelStar").at(0));
+            const QRect bar = PixelsOf(drive::Inspector::Find("TopBarHUD/m_experienceBar").at(0));
+            const QRect fill = PixelsOf(drive::Inspector::Find("TopBarHUD/m_experienceBar/fill").at(0));
+            EXPECT_GT(fill.right(), star.right()) << percent << "% at " << width << "x" << height;
+            // What shows past the star grows with the experience, up to the whole bar but for its rim.
+            const double shown = static_cast<double>(fill.right() - star.right()) / (bar.right() - star.right());
+            EXPECT_NEAR(shown, percent / 100.0, 0.08) << width << "x" << height;
+        }
+    }
+}
+
 TEST_F(TopBar, ItsGoldTrimStaysWholeWhileTheSparklesUnderItMove)
 {
     // At 4:3 the trim's lower edge ends halfway through a row of pixels, over the lobby.

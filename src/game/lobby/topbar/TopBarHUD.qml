@@ -104,9 +104,12 @@ Overlay {
                 height: 68
                 tint: Colors.pink
                 border.color: Colors.goldDark
+                covered: levelStar.x + levelStar.width
 
                 Label { anchors { fill: parent; leftMargin: 80; rightMargin: 20 } text: Math.floor(experience.fill * 100) + "%"; size: 40 }
                 Picture {
+                    id: levelStar
+                    objectName: "m_levelStar"
                     x: -42
                     y: -40
                     width: 140
