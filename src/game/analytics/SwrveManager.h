@@ -32,6 +32,11 @@ public:
         return Attribute(ResourceId(pattern), "enabled", fallback);
     }
 
+    /// The resource that switches the cash-prize features of the lobbies, the machine and the tutorial. Its other
+    /// attributes switch the top bar's news and social buttons.
+    static constexpr std::string_view INSTANT_WIN_RESOURCE = "setting_display_instant_win_{0}{1}";
+    static bool ShowsInstantWins() { return IsEnabled(INSTANT_WIN_RESOURCE, true); }
+
 private:
     void Awake() override;
     static engine::Json Resource(const std::string& id);

@@ -1,6 +1,7 @@
 #include "game/lobby/machines/ThemeButton.h"
 
 #include "engine/platform/Preferences.h"
+#include "game/analytics/SwrveManager.h"
 #include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/assets/UnpackedThemeStorage.h"
 #include "game/lobby/LobbySupport.h"
