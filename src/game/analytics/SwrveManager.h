@@ -26,11 +26,18 @@ public:
         return engine::json::ValueOr<T>(Resource(resourceId), attribute, std::move(fallback));
     }
 
-    /// The remote switch: the attribute "enabled" of the resource whose id has that pattern.
-    static bool IsEnabled(std::string_view pattern, bool fallback)
+    /// The remote switch: the attribute "enabled" of the resource whose id has that pattern, filled as `ResourceId`
+    /// fills it.
+    template <class... Leading>
+    static bool IsEnabled(std::string_view pattern, bool fallback, const Leading&... leading)
     {
-        return Attribute(ResourceId(pattern), "enabled", fallback);
+        return Attribute(ResourceId(pattern, leading...), "enabled", fallback);
     }
+
+    /// The resource that switches the cash-prize features of the lobbies, the machine and the tutorial. Its other
+    /// attributes switch the top bar's news and social buttons.
+    static constexpr std::string_view INSTANT_WIN_RESOURCE = "setting_display_instant_win_{0}{1}";
+    static bool ShowsInstantWins() { return IsEnabled(INSTANT_WIN_RESOURCE, true); }
 
 private:
     void Awake() override;

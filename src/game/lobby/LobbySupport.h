@@ -1,13 +1,10 @@
 #pragma once
 
-#include "game/analytics/SwrveManager.h"
 #include "game/framework/audio/AudioManager.h"
 
 /// What the lobby's screens do alike.
 namespace game::Lobby {
 
-/// The remote resource that switches the cash-prize features, and the top bar's news and social buttons.
-inline constexpr std::string_view INSTANT_WIN_RESOURCE = "setting_display_instant_win_{0}{1}";
 /// How long a tile is pressed to add it to the favourites, or to remove it.
 inline constexpr Seconds LONG_PRESS = 2s;
 
@@ -15,11 +12,6 @@ inline void PlayTap(bool silent = false)
 {
     if (!silent)
         AudioManager::Instance()->PlayDefaultTapSound();
-}
-
-inline bool ShowsInstantWins()
-{
-    return SwrveManager::IsEnabled(INSTANT_WIN_RESOURCE, true);
 }
 
 template <class Screen>

@@ -126,6 +126,29 @@ TEST_F(Lobbies, BrokenCatalogueEntriesAndRemoteSwitchesShowAsComingSoonOrLocked)
     EXPECT_THAT(Requests("slots/unlock"), testing::IsEmpty());
 }
 
+class InstantWinSwitch : public GameTest, public testing::WithParamInterface<bool> {};
+
+// One remote switch offers or withholds the cash prizes on every screen that has them.
+TEST_P(InstantWinSwitch, ShowsOrHidesTheCashPrizesOfEveryScreen)
+{
+    const bool on = GetParam();
+    const std::string resource = fmt::format("setting_display_instant_win_{}android", engine::Device::AppVersion());
+    LaunchToLobby({{"resources", {{resource, {{"enabled", on}}}}}});
+    EXPECT_EQ(Shows("MainMenuOverlay/sweepsButton"), on);
+
+    Play("tap MainMenuOverlay/tournamentButton\nuntil TournamentLobby\nsettle");
+    EXPECT_EQ(Shows("TournamentLobby/m_winnersToggle"), on);
+    EXPECT_EQ(Shows("TournamentLobby/m_infoToggle"), on);
+
+    Play("link openmachine 16\nuntil MachineSelectionOverlay");
+    EXPECT_EQ(Shows("MachineSelectionOverlay/instantWinReferences"), on);
+    Play("tap MachineSelectionOverlay/m_catbutton[0]\nuntil SlotsHUD\nsettle");
+    EXPECT_EQ(Shows("SlotsHUD/prizesButton"), on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, InstantWinSwitch, testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
 TEST_F(Lobbies, AnUnlockWhoseReplyWasLostIsChargedOnce)
 {
     LaunchToLobby();

@@ -1,6 +1,7 @@
 #include "game/analytics/links/DeepLinkManager.h"
 
 #include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
 #include "game/analytics/links/Link.h"
 #include "game/backend/login/CasinoServer.h"
 #include "game/backend/login/GuestOverlay.h"

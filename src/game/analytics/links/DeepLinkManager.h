@@ -37,8 +37,6 @@ public:
     void ProcessButton(const Link& link);
     void ProcessPushPayload(const engine::Json& payload);
 
-    bool HasWaitingActions() const { return !m_waiting.empty(); }
-
 private:
     struct Request {
         std::string action;

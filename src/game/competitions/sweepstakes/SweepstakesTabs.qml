@@ -22,18 +22,13 @@ ContestLobby {
         Spinner { anchors.centerIn: parent; visible: sweeps.selected && !lobby.showsList && list.loading },
         Item { id: page; anchors.fill: parent; visible: sweeps.selected },
         ListPanel { visible: winners.selected; listName: "currentWinners"; emptyText: "There are no winners yet. Be the first!" },
-        Panel {
-            anchors.fill: parent
+        HowToPanel {
             visible: info.selected
+            pagerName: "m_infoPanels"
 
-            LoopingPager {
-                objectName: "m_infoPanels"
-                anchors { fill: parent; margins: 20; leftMargin: 70; rightMargin: 70 }
-
-                HowToPage { sprite: "ticket"; heading: "EARN ENTRIES"; text: "Spins drop entries for the sweepstakes of the machine you play. The more you hold, the better your chance in the draw." }
-                HowToPage { sprite: "sweep_instant"; heading: "WIN INSTANTLY"; text: "Line up the prize symbols and an instant prize is yours on the spot." }
-                HowToPage { sprite: "social_mailbox"; heading: "CLAIM IT"; text: "Every prize you win waits in your inbox. No purchase is ever needed to win." }
-            }
+            HowToPage { sprite: "ticket"; heading: "EARN ENTRIES"; text: "Spins drop entries for the sweepstakes of the machine you play. The more you hold, the better your chance in the draw." }
+            HowToPage { sprite: "sweep_instant"; heading: "WIN INSTANTLY"; text: "Line up the prize symbols and an instant prize is yours on the spot." }
+            HowToPage { sprite: "social_mailbox"; heading: "CLAIM IT"; text: "Every prize you win waits in your inbox. No purchase is ever needed to win." }
         }
     ]
 }

@@ -58,7 +58,7 @@ void TournamentLobby::Open()
 {
     costPopup.SetActive(false);
     m_info->ShowPage(0);
-    if (!SwrveManager::IsEnabled("setting_display_instant_win_{0}{1}", true)) {
+    if (!SwrveManager::ShowsInstantWins()) {
         m_winnersToggle.SetActive(false);
         m_infoToggle.SetActive(false);
     }

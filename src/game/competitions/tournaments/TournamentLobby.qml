@@ -27,18 +27,13 @@ Overlay {
         }
         ListPanel { visible: history.selected; listName: "pastTournaments"; emptyText: "Your results will show here when a tournament you played has ended." }
         ListPanel { visible: winners.selected; listName: "tournamentWinners"; emptyText: "There are no winners yet. Be the first!" }
-        Panel {
-            anchors.fill: parent
+        HowToPanel {
             visible: info.selected
+            pagerName: "m_info"
 
-            LoopingPager {
-                objectName: "m_info"
-                anchors { fill: parent; margins: 20; leftMargin: 70; rightMargin: 70 }
-
-                HowToPage { sprite: "coins"; heading: "JOIN IN"; text: "Pay the entry fee or watch a few ads. Everyone starts with the same stack of tournament coins." }
-                HowToPage { sprite: "contest_stopwatch"; heading: "SPIN TO SCORE"; text: "Every coin you win is a point. Your own coins stay safe, and when the stack runs out you can enter again." }
-                HowToPage { sprite: "contest_trophy"; heading: "TAKE THE PRIZE"; text: "Be first when the clock stops and the top prize is yours. You will find it in your inbox." }
-            }
+            HowToPage { sprite: "coins"; heading: "JOIN IN"; text: "Pay the entry fee or watch a few ads. Everyone starts with the same stack of tournament coins." }
+            HowToPage { sprite: "contest_stopwatch"; heading: "SPIN TO SCORE"; text: "Every coin you win is a point. Your own coins stay safe, and when the stack runs out you can enter again." }
+            HowToPage { sprite: "contest_trophy"; heading: "TAKE THE PRIZE"; text: "Be first when the clock stops and the top prize is yours. You will find it in your inbox." }
         }
     }
     Dialog {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "game/analytics/SwrveManager.h"
 #include "game/analytics/events/EventManager.h"
 #include "game/backend/api/Api.h"
 #include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
@@ -105,7 +106,7 @@ void MachineSelectionOverlay::Init(int chapter)
     m_theme = chapter;
     m_isFirstTap = true;
     m_diamonds = RecordOf(chapter).unlockDiamonds;
-    instantWinReferences.SetActive(Lobby::ShowsInstantWins());
+    instantWinReferences.SetActive(SwrveManager::ShowsInstantWins());
     for (int category = 0; category < std::ssize(m_catbutton); ++category)
         m_catbutton[category]->Init(chapter, category);
 }

@@ -1,6 +1,7 @@
 #include "game/lobby/machines/ThemeButton.h"
 
 #include "engine/platform/Preferences.h"
+#include "game/analytics/SwrveManager.h"
 #include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/assets/UnpackedThemeStorage.h"
 #include "game/lobby/LobbySupport.h"
@@ -26,8 +27,7 @@ bool ThemeButton::Refresh()
     const Theme theme = Theme::FromChapter(m_chapter);
     const auto* record = SlotsDataManager::Instance()->GetSlotFromTheme(theme);
     const bool unlocked = SlotsDataManager::Instance()->IsMachineUnlocked(m_chapter);
-    const bool isOn = SwrveManager::Attribute(
-        SwrveManager::ResourceId("setting_themes_chapter{0}_enabled_{1}{2}", m_chapter), "enabled", true);
+    const bool isOn = SwrveManager::IsEnabled("setting_themes_chapter{0}_enabled_{1}{2}", true, m_chapter);
     const bool isBroken = theme == Theme::None || (record && Theme::FromValue(record->index) == Theme::None);
     if (!isOn || isBroken || (!unlocked && (!record || record->unlockLevels.empty()))) {
         DisplayComingSoon();

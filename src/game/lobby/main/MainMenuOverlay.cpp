@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Web.h"
+#include "game/analytics/SwrveManager.h"
 #include "game/backend/api/AWSController.h"
 #include "game/backend/api/Api.h"
 #include "game/backend/login/CasinoServer.h"
@@ -52,7 +53,7 @@ bool IsForThisPlayer(std::string_view redirection)
     if (Extension::Contains(std::array{"facebookconnect", "googlelogin", "applelogin"}, word))
         return CasinoServer::IsGuest();
     if (Extension::Contains(std::array{"opencashprizes", "openrecentwinners", "openhowtowincash"}, word))
-        return Lobby::ShowsInstantWins();
+        return SwrveManager::ShowsInstantWins();
     return true;
 }
 
@@ -76,7 +77,7 @@ void MainMenuOverlay::Open()
     // A sign-in changes which banners are for this player.
     if (const bool guest = CasinoServer::IsGuest(); std::exchange(m_bannersForGuest, guest) != guest)
         LoadBanners();
-    sweepsButton.SetActive(Lobby::ShowsInstantWins());
+    sweepsButton.SetActive(SwrveManager::ShowsInstantWins());
     ShowRandomStellon();
     if (!currentRotateStel.IsRunning())
         currentRotateStel = StartRoutine(RotateStellons());

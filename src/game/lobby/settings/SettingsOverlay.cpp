@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
+#include "game/analytics/SwrveManager.h"
 #include "game/analytics/events/EventManager.h"
 #include "game/analytics/support/ZendeskManager.h"
 #include "game/backend/login/AppleSignInManager.h"

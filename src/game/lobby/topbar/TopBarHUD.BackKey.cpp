@@ -1,5 +1,6 @@
 #include "game/lobby/topbar/TopBarHUD.h"
 
+#include "engine/platform/Device.h"
 #include "game/backend/login/GuestOverlay.h"
 #include "game/competitions/broadcasts/BroadcastOverlay.h"
 #include "game/competitions/dormant/TournamentResultOverlay.h"

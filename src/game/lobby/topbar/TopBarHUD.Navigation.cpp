@@ -1,6 +1,7 @@
 #include "game/lobby/topbar/TopBarHUD.h"
 
 #include "engine/platform/Preferences.h"
+#include "game/analytics/SwrveManager.h"
 #include "game/analytics/events/EventManager.h"
 #include "game/backend/login/CasinoServer.h"
 #include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
@@ -62,7 +63,7 @@ void TopBarHUD::UpdateMode(bool /*updateEvent*/)
     }
 
     UpdateSocialImage();
-    const std::string switches = SwrveManager::ResourceId(Lobby::INSTANT_WIN_RESOURCE);
+    const std::string switches = SwrveManager::ResourceId(SwrveManager::INSTANT_WIN_RESOURCE);
     p_socialBtn.SetActive(SwrveManager::Attribute(switches, "enabled_inbox", true));
     p_newsBtn.SetActive(SwrveManager::Attribute(switches, "enabled_news", true));
 }

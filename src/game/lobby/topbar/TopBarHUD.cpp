@@ -1,5 +1,6 @@
 #include "game/lobby/topbar/TopBarHUD.h"
 
+#include "engine/platform/Device.h"
 #include "game/analytics/links/DeepLinkManager.h"
 #include "game/backend/login/CasinoServer.h"
 #include "game/backend/login/GuestOverlay.h"

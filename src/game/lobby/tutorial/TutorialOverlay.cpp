@@ -1,5 +1,6 @@
 #include "game/lobby/tutorial/TutorialOverlay.h"
 
+#include "game/analytics/SwrveManager.h"
 #include "game/analytics/events/EventManager.h"
 #include "game/analytics/links/DeepLinkManager.h"
 #include "game/analytics/support/ZendeskManager.h"
@@ -112,7 +113,7 @@ void TutorialOverlay::ReadRemoteSettings()
         SwrveManager::Attribute(SwrveManager::ResourceId("setting_ftue_chapter_{0}{1}"), "chapter", m_tutorialChapter);
     m_startingBet =
         SwrveManager::Attribute(SwrveManager::ResourceId("setting_ftue_bet_{0}{1}"), "index", m_startingBet);
-    shouldDisplayInstantWin = Lobby::ShowsInstantWins();
+    shouldDisplayInstantWin = SwrveManager::ShowsInstantWins();
     facebookLoginButton.SetActive(CasinoServer::IsSignInOffered("Facebook"));
     googleLoginButton.SetActive(CasinoServer::IsSignInOffered("Google"));
     appleLoginButton.SetActive(CasinoServer::IsSignInOffered("Apple"));

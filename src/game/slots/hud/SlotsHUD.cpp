@@ -1,5 +1,6 @@
 #include "game/slots/hud/SlotsHUD.h"
 
+#include "game/analytics/SwrveManager.h"
 #include "game/analytics/events/EventManager.h"
 #include "game/backend/api/AWSController.h"
 #include "game/competitions/sweepstakes/PrizesTab.h"
@@ -66,8 +67,8 @@ void SlotsHUD::Open()
     const bool inTournament = SlotsGameController::IsOnTournament() && !SlotsGameController::IsInTutorial();
     if (inTournament || m_tournamentHUD)
         Tournament_HUD()->SetActive(inTournament);
-    prizesButton.SetActive(SlotsGameController::ShowsInstantWins());
-    if (SlotsGameController::ShowsInstantWins())
+    prizesButton.SetActive(SwrveManager::ShowsInstantWins());
+    if (SwrveManager::ShowsInstantWins())
         LoadSweepstakes();
 }
 

@@ -31,8 +31,6 @@ public:
     void SetSymbol(SlotSymbol symbol, int p_multiplier);
     /// A wild whose picture also covers the two cells below.
     void SetExpandedWild();
-    /// Empty for a type without art.
-    static engine::Template JackpotTemplate(const std::optional<std::string>& type) { return TemplateOf(CardOf(type)); }
 
     void SetVisible(bool visible) const { m_face.SetActive(visible); }
     /// Shows, at once, what the other cell shows.

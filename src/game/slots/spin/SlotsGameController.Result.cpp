@@ -2,6 +2,7 @@
 #include "game/slots/spin/SlotsGameController.h"
 
 #include "engine/core/Random.h"
+#include "game/analytics/SwrveManager.h"
 #include "game/analytics/events/EventManager.h"
 #include "game/competitions/tournaments/TournamentHUD.h"
 #include "game/designhome/collections/CollectiblesManager.h"
@@ -71,7 +72,7 @@ Routine SlotsGameController::ShowResultSequence(SpinData spinData, std::optional
     co_await CollectCumulative();
     co_await ShowWin(spinData.winAmount);
 
-    if (ShowsInstantWins() && WonPrize() && jackpotData)
+    if (SwrveManager::ShowsInstantWins() && WonPrize() && jackpotData)
         OfferPrize(*jackpotData);
     co_await unpaused();
     if (m_bIsBonus) {

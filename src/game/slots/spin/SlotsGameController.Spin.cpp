@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "game/analytics/SwrveManager.h"
 #include "game/backend/api/AWSController.h"
 #include "game/competitions/tournaments/TournamentHUD.h"
 #include "game/designhome/collections/CollectiblesManager.h"
@@ -160,7 +161,7 @@ void SlotsGameController::ReportRefusal(const engine::Json& reply) const
 void SlotsGameController::PlaceSymbols(const Screen& screen, const std::optional<JackpotData>& jackpotData)
 {
     // The prize symbols take their art from the type, so it comes first.
-    const bool showsPrizes = ShowsInstantWins();
+    const bool showsPrizes = SwrveManager::ShowsInstantWins();
     m_jackpotType = showsPrizes ? std::optional(jackpotData ? jackpotData->shortCode : "") : std::nullopt;
     for (int reel = 0; reel < REEL_COUNT; ++reel)
         m_spinWheels[reel]->RandomizeSymbols(false, screen[reel]);

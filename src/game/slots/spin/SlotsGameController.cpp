@@ -1,9 +1,9 @@
 #include "game/slots/spin/SlotsGameController.h"
 
 #include "engine/core/Strings.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
-#include "game/analytics/SwrveManager.h"
 #include "game/analytics/events/EventManager.h"
 #include "game/backend/api/AWSController.h"
 #include "game/competitions/tournaments/TournamentHUD.h"
@@ -93,11 +93,6 @@ int SlotsGameController::BetCategory()
     const int category = Profile::GetBetCategory();
     const bool isTier = category >= 0 && category <= static_cast<int>(BettingTier::HighRoller);
     return isTier || IsOnTournament() ? category : static_cast<int>(BettingTier::Beginner);
-}
-
-bool SlotsGameController::ShowsInstantWins()
-{
-    return SwrveManager::IsEnabled("setting_display_instant_win_{0}{1}", true);
 }
 
 void SlotsGameController::Update()

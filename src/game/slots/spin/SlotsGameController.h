@@ -54,7 +54,6 @@ public:
     /// Has the rating prompt follow this result, for a player who has come far enough and has not rated.
     static void AskForRatingLater();
     /// The remote switch.
-    static bool ShowsInstantWins();
 
     // Opening and leaving
 

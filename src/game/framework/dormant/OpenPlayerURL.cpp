@@ -1,4 +1,4 @@
-#include "game/framework/behaviours/OpenPlayerURL.h"
+#include "game/framework/dormant/OpenPlayerURL.h"
 
 #include "engine/core/Log.h"
 #include "game/player/data/PlayerDataManager.h"
