@@ -149,6 +149,24 @@ TEST_P(InstantWinSwitch, ShowsOrHidesTheCashPrizesOfEveryScreen)
 INSTANTIATE_TEST_SUITE_P(Lobby, InstantWinSwitch, testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
 
+// An entry that names no machine stands for none: the level it gives brings no popup, and no machine is taken for it.
+TEST_F(Lobbies, ACatalogueEntryWithoutAMachineBringsNoNewMachinePopup)
+{
+    Launch({.player = Player::Veteran});
+    Answer("category=slots", R"({"status": true, "data": [
+        {"type": "normal", "index": 30, "unlockLevels": [30, 40, 50], "unlockDiamonds": [1, 2, 3]},
+        {"theme": "Machine22", "type": "normal", "index": 21, "unlockLevels": [45, 54, 69]}]})");
+    Play("settle");
+    const SlotsDataManager& catalogue = *SlotsDataManager::Instance();
+    EXPECT_EQ(catalogue.GetSlotFromTheme(Theme::None), nullptr);
+    EXPECT_EQ(catalogue.GetSlotFromTheme(Theme::None.Value()), nullptr);
+    EXPECT_EQ(catalogue.GetSlotFromTheme(Theme::Machine22)->index, 21);
+
+    ThemePopupOverlay::Instance()->Open();
+    Play("wait 1");
+    EXPECT_FALSE(IsOpen("ThemePopupOverlay"));
+}
+
 TEST_F(Lobbies, AnUnlockWhoseReplyWasLostIsChargedOnce)
 {
     LaunchToLobby();

@@ -50,6 +50,9 @@ SlotsDataManager::Find(const std::function<bool(const SlotsDataModel&)>& matches
 
 const SlotsDataManager::SlotsDataModel* SlotsDataManager::GetSlotFromTheme(Theme theme) const
 {
+    // An entry without a machine has an empty name, as `None` has, and stands for no machine either.
+    if (theme == Theme::None)
+        return nullptr;
     return Find([name = theme.Name()](const SlotsDataModel& slot) { return slot.theme == name; });
 }
 
