@@ -129,6 +129,24 @@ TEST_F(TopBar, SigningOutFromTheSideMenuLeavesNoLobbyOfThePlayerBefore)
     EXPECT_FALSE(IsOpen("SweepstakesLobbyCarousel"));
 }
 
+TEST_F(TopBar, ALobbyOpenedWhileTheSignOutLogsInAgainGivesWayToTheTutorial)
+{
+    LaunchToLobby();
+    Play(R"(tap TopBarHUD/m_sideMenuButton
+            tap SideMenuOverlay/m_LogOut
+            tap MainMenuOverlay/tournamentButton
+            until ClickWrapOverlay
+            wait 1)");
+    // The tournament lobby asked for the prizes of the player who left.
+    if (IsOpen("PromptOverlay"))
+        Play("tap PromptOverlay/m_btnOkay");
+    Play("tap ClickWrapOverlay/m_btnAccept\nuntil TutorialOverlay\nwait 2");
+    EXPECT_FALSE(IsOpen("TournamentLobby"));
+    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+    Play("tap TutorialOverlay/continue\nuntil SlotsHUD\nwait 2");
+    EXPECT_FALSE(IsOpen("TournamentLobby"));
+}
+
 TEST_F(TopBar, BoostersTickInTheirLastDayAndThenGo)
 {
     LaunchToLobby();

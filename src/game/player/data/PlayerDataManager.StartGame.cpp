@@ -5,6 +5,7 @@
 #include "game/analytics/events/EventManager.h"
 #include "game/backend/api/Api.h"
 #include "game/designhome/furniture/DesignHomeManager.h"
+#include "game/framework/Profile.h"
 #include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/framework/startup/ProgressLoadingOverlay.h"
@@ -53,6 +54,10 @@ Routine PlayerDataManager::StartGame()
     co_await SlotsDataManager::Instance()->Init();
     co_await SettleKeptPurchases();
 
+    // A sign-out logs in again with the lobby in hand, and the player may have gone on into another lobby meanwhile:
+    // the game starts again from the main one, where the tutorial expects the player.
+    if (Profile::GetGameMode() != GameMode::Standby)
+        TopBarHUD::Instance()->ReturnToMainLobby(true);
     MainMenuOverlay::Instance()->OpenFromLaunch();
     ProgressLoadingOverlay::Instance()->SetProgress(1, "Preparing For Fun...");
     if (!m_tutorialDone)
