@@ -70,6 +70,23 @@ TEST_F(ResultChain, TheBackKeyWaitsForTheBusyIndicator)
     SettleAndCompare();
 }
 
+// The back key collects the level-up's prize as COLLECT does. Level 5 brings a mystery gift and then the room's
+// tutorial, and the machine takes the spin's balances only when they are over: closed without its prize, the popup left
+// the coins and diamonds shown short of it all that while. A second press, as the coins fly, adds nothing more.
+TEST_F(ResultChain, TheBackKeyCollectsTheLevelUp)
+{
+    LaunchToLobby();
+    Rearrange([](sandbox::World&, sandbox::Player& player) {
+        player.level = 4;
+        player.expNextLevel = player.exp + 1;
+    });
+    RateOverlay::Instance()->rated = true;
+    Enter(Theme::ZadarezIdevu.Chapter());
+    Spin(LOSS);
+    Play("until LevelUpOverlay\nwait 2\nback\nback\nuntil MysteryGiftUnlockPopupOverlay\nwait 2");
+    ExpectBalancesMatchSandbox();
+}
+
 // Level 14 brings a free booster and a new machine, whose popups come one after the other. Free spins won on the way
 // wait for both.
 TEST_F(ResultChain, FreeSpinsWaitForTheNewMachinesPopupAfterTheFreeBooster)

@@ -160,14 +160,15 @@ void TopBarHUD::OnBackKey()
 /// The first line that finds its screen acts, and only it. A reward popup, a two-button question, the live broadcasts
 /// and the panels of the sweepstakes and tournament lobbies cover the screens of later lines, so they come before them:
 /// the key would otherwise act on a screen behind them. A question takes the key as its second answer, as the yes/no
-/// question takes it as its No.
+/// question takes it as its No. A level-up's prize is on the account already: the key collects it, as it does a reward
+/// popup's, where closing the popup left the coins and diamonds shown without it until the machine's spin was over.
 bool TopBarHUD::CloseFrontScreen() const
 {
     // clang-format off
     return IfShows<PromptOverlay>(&PromptOverlay::OnClickOkay)
         || IfShows<RewardOverlay>(&RewardOverlay::OnClickOkay)
         || IfShows<PromptVIPOverlay>(&PromptVIPOverlay::OnClickOkay)
-        || CloseIfOpen<LevelUpOverlay>()
+        || IfShows<LevelUpOverlay>(&LevelUpOverlay::OnClickCollect)
         || CloseIfOpen<ThemePopupOverlay>()
         || CloseIfOpen<ShareRoomOverlay>()
         || IfShows<ConfirmationOverlay>(&ConfirmationOverlay::OnClickNo)

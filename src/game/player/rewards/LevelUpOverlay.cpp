@@ -75,6 +75,9 @@ void LevelUpOverlay::OnDoubled(std::uint64_t coins)
 
 void LevelUpOverlay::OnClickCollect()
 {
+    // The back key comes here too, also while an advert or the coins' flight holds the button.
+    if (!m_collectBtn.IsInteractable())
+        return;
     m_collectBtn.SetInteractable(false);
     m_newAdButton.SetInteractable(false);
     PlayerDataManager::Instance()->AddCoins(m_coinPrize);
