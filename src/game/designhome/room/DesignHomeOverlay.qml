@@ -182,7 +182,7 @@ Overlay {
                     Picture { required property int index; objectName: "m_furniture" + (index + 1); width: 380; height: 380; Glow {} }
                 }
             }
-            HostSpeech { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: layout.roomWidth; textName: "m_comment"; hint: "Tap to continue" }
+            HostSpeech { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: layout.footerWidth; textName: "m_comment"; hint: "Tap to continue" }
         }
     }
     // The dialogs are made here when they are first asked for.
