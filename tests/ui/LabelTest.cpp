@@ -85,5 +85,28 @@ TEST_F(Kit, ALabelsShadowIsItsTextAtTheSizeThatTheLabelFittedItTo)
     }
 }
 
+TEST_F(Kit, ALabelShowsANameInEachWritingSystemThatPlayersUse)
+{
+    // Names as players and their friends write them. Each must paint pixels of its own: without a face for its
+    // writing system, a label lays the name out and paints nothing where its letters should be.
+    const char* names[] = {"李小龍",  "ひらがな", "한국어", "ไทย",      "हिन्दी",  "עברית",
+                           "العربية", "Ελλάδα",   "Москва", "Հայաստան", "ქართული"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const auto label = MakeLabel(
+            QString(R"(Label { width: 600; height: 100; shadowed: false; color: "white"; text: "%1" })").arg(name));
+        ASSERT_TRUE(label);
+        Step();
+        const QRect area = label->mapRectToScene(label->boundingRect()).toAlignedRect();
+        const QImage& painted = Stage::Current().Render();
+        int lit = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                lit += qGray(painted.pixel(x, y)) > 128;
+        }
+        EXPECT_GT(lit, 200) << "the name paints " << lit << " pixels";
+    }
+}
+
 } // namespace
 } // namespace engine
