@@ -233,6 +233,26 @@ TEST_F(TournamentTest, TheLeaderAtTheEndFindsTheResultAndThePrize)
          "$5 Gift Card!");
 }
 
+// The clock stands in the panel that the player may slide away, and the tournament ends all the same, once.
+TEST_F(TournamentTest, ItRunsOutOfTimeWithItsPanelSlidAway)
+{
+    OpenLobby();
+    Play("tap TournamentLobby/joinButton[0]\nwait 1");
+    if (IsOpen("PromptQuestionOverlay"))
+        Play("tap \"Yes\"");
+    Enter();
+    Play("tap SlotsHUD/m_btnHide\nwait 1");
+    for (int minutes = 0; minutes < 30 && !IsOpen("PromptOverlay"); ++minutes)
+        Play("away 60\nwait 1");
+    ASSERT_TRUE(IsOpen("PromptOverlay"));
+    EXPECT_EQ(TextOf("PromptOverlay/m_txtTitle"), "Out of Time");
+    EXPECT_TRUE(Requests("/slots/").empty()) << "no spin had to find out";
+
+    Play("tap PromptOverlay/m_btnOkay\nsettle");
+    EXPECT_TRUE(IsOpen("TournamentLobby"));
+    EXPECT_FALSE(IsOpen("PromptOverlay"));
+}
+
 /// A screen shape, in pixels.
 struct Shape {
     const char* name;

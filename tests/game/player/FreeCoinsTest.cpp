@@ -84,6 +84,25 @@ TEST_F(FreeCoinsTest, ASpeedUpWatchedAcrossAFreshStartShortensTheNewBarsCountdow
     EXPECT_EQ(shown.substr(0, 3), TextOf("TopBarHUD/m_timerTextSpeedUp").substr(0, 3)) << shown;
 }
 
+// Each absence is too short for the game to start again when it comes back, so only the bar's own count can follow it.
+TEST_F(FreeCoinsTest, TheLobbyCountdownKeepsToTheClockWhileTheGameIsAway)
+{
+    LaunchToLobby();
+    Play("tap TopBarHUD/m_claimButton\nuntil PromptQuestionOverlay\ntap \"NO\"\nsettle");
+    EXPECT_THAT(TextOf("TopBarHUD/m_timerTextNormal"), testing::StartsWith("19:"));
+
+    // The speed-up is offered a minute after a claim.
+    Play("away 240\nwait 2");
+    EXPECT_THAT(TextOf("TopBarHUD/m_timerTextSpeedUp"), testing::StartsWith("15:"));
+    for (int i = 0; i < 4; ++i)
+        Play("away 240\nwait 2");
+    // The server's twenty minutes have passed: the claim is due, and paid.
+    const std::uint64_t before = Coins();
+    Play("tap TopBarHUD/m_claimButton\nuntil PromptQuestionOverlay\ntap \"NO\"\nsettle");
+    EXPECT_GT(Coins(), before);
+    ExpectBalancesMatchSandbox();
+}
+
 TEST_F(FreeCoinsTest, ALongCountdownShowsItsHours)
 {
     LaunchToLobby();

@@ -15,13 +15,14 @@ public:
 
     /// `endEpoch` is in Unix milliseconds. `onEnded` runs once, when the label comes to read "Ended".
     void CountDownTo(std::int64_t endEpoch, Action onEnded = {});
+    /// Writes the time left, also while the label does not show, and ends the countdown when it is up. Whether there
+    /// is time left.
+    bool Refresh();
 
 private:
     void OnEnable() override { Restart(); }
     void Restart();
     Routine CountdownTimer();
-    /// Whether there is time left.
-    bool Refresh();
 
     PrizeStyle m_style;
     std::optional<std::int64_t> m_endEpoch;

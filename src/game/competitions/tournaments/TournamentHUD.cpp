@@ -60,6 +60,20 @@ void TournamentHUD::Init(ActiveTournamentDataModel tournament, TournamentData st
     ShowRanking();
     OpenLeftPanel();
     m_timerText->CountDownTo(details.endEpoch, Guard([this] { EndTournament("time"); }));
+    OnEnable();
+}
+
+void TournamentHUD::OnEnable()
+{
+    m_endWatch.Stop();
+    if (!details.tournamentId.empty())
+        m_endWatch = StartRoutine(WatchTheEnd());
+}
+
+Routine TournamentHUD::WatchTheEnd()
+{
+    while (m_timerText->Refresh())
+        co_await Wait(1s);
 }
 
 void TournamentHUD::UpdateData(std::uint64_t balance, int numParticipants,

@@ -49,6 +49,9 @@ public:
     void OpenCloseRightPanel();
 
 private:
+    void OnEnable() override;
+    /// The clock's label counts only while it shows, and the player may slide its panel away.
+    Routine WatchTheEnd();
     void ShowRanking() const;
     void Slide(const engine::Node& panel, bool open);
 
@@ -61,6 +64,7 @@ private:
     engine::Text m_activePlayerText = Child("m_activePlayerText");
     std::vector<SlotsTournamentRanking*> topPlayers = AttachAll<SlotsTournamentRanking>("topPlayers");
     CountdownLabel* m_timerText;
+    engine::RoutineHandle m_endWatch;
 
     ActiveTournamentDataModel details;
     TournamentData data;

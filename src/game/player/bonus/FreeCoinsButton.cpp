@@ -33,17 +33,22 @@ void RecordCoins(std::uint64_t coins, const std::string& placement)
 void FreeCoinsButton::UpdateFreeCoins()
 {
     const PlayerDataManager* player = PlayerDataManager::Instance();
-    m_span = std::max(player->FreeCoinLobbyTimeRemaining(), 0ms);
-    m_spanSpeedUp = std::max(player->FreeCoinLobbySpeedUpTimeRemaining(), 0ms);
-    Refresh();
+    const engine::UtcTime now = engine::Time::UtcNow();
+    m_claimDue = now + std::max(player->FreeCoinLobbyTimeRemaining(), 0ms);
+    m_speedUpDue = now + std::max(player->FreeCoinLobbySpeedUpTimeRemaining(), 0ms);
+    DecreaseTime();
     m_tick.Stop();
     m_tick = InvokeRepeating(1s, 1s, [this] { DecreaseTime(); });
 }
 
 void FreeCoinsButton::DecreaseTime()
 {
-    m_span = std::max(m_span - 1s, 0ms);
-    m_spanSpeedUp = std::max(m_spanSpeedUp - 1s, 0ms);
+    // Read from the calendar, which goes on while the game is away or under an advert and its own time stands still.
+    const auto until = [now = engine::Time::UtcNow()](engine::UtcTime due) {
+        return std::max(std::chrono::ceil<milliseconds>(due - now), 0ms);
+    };
+    m_span = until(m_claimDue);
+    m_spanSpeedUp = until(m_speedUpDue);
     Refresh();
 }
 

@@ -29,6 +29,9 @@ private:
     engine::Text m_timerTextSpeedUp;
     std::chrono::milliseconds m_span{};
     std::chrono::milliseconds m_spanSpeedUp{};
+    /// When the countdowns end by the device's clock.
+    engine::UtcTime m_claimDue{};
+    engine::UtcTime m_speedUpDue{};
     engine::RoutineHandle m_tick;
 };
 
