@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
@@ -15,14 +16,41 @@ using engine::WireFault;
 
 struct Journey {
     const char* name;
-    /// From the main lobby. Without any, the journey is a new log-in.
+    /// From the main lobby, or from where the prelude ends. Without any, the journey is a new log-in.
     std::vector<const char*> taps;
     /// In the address of the request that matters.
     const char* crucial;
-    bool movesCoins = true;
+    /// Whether its crucial request moves coins, diamonds, boosters, entries, furniture or machines.
+    bool movesGoods = true;
     /// Whether the player has paid real money by then, so that it must get through in the end.
     bool isOwed = false;
+    /// Played without faults before each round, for a road that starts past another one.
+    std::vector<const char*> prelude = {};
+    /// How the account stands before every round.
+    std::function<void(sandbox::World&, sandbox::Player&)> arrange = {};
+    /// The reels of the next spin.
+    const char* reels = "D7S LPA QJT D7S LPA";
 };
+
+const std::vector<const char*> INTO_A_MACHINE{"MainMenuOverlay/slotsButton", "ThemesOverlay/ZadarezIdevu",
+                                              "MachineSelectionOverlay/m_catbutton[0]"};
+
+/// The next spin reaches the level after this one, which brings the gift of an earlier level when there is one left.
+std::function<void(sandbox::World&, sandbox::Player&)> NextSpinLevelsUpFrom(int level,
+                                                                            std::vector<int> mysteryGifts = {})
+{
+    return [level, mysteryGifts](sandbox::World&, sandbox::Player& player) {
+        player.level = level;
+        player.mysteryGifts = mysteryGifts;
+        player.expNextLevel = player.exp + 1;
+    };
+}
+
+std::vector<const char*> Joined(std::vector<const char*> first, const std::vector<const char*>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 
 const std::vector<Journey> JOURNEYS{
     {"LogIn", {}, "prod/player/", false},
@@ -42,6 +70,89 @@ const std::vector<Journey> JOURNEYS{
      {"MainMenuOverlay/designHomeButton", "\"DECORATE\"", "nodeSofa", "DesignHomeDecorateItem[0]", "nodeLamp",
       "DesignHomeDecorateItem[0]", "nodeClock", "DesignHomeDecorateItem[0]", "\"SUBMIT\""},
      "player/update/"},
+    {"DailyWheel",
+     {},
+     "DAILY_BONUS",
+     true,
+     false,
+     {},
+     [](sandbox::World&, sandbox::Player& player) { player.Section("bonuses")["wheelClaimed"] = 0; }},
+    {"PromoCode", {"TopBarHUD/p_newsBtn", "\"CLAIM GIFT\""}, "promocodes/"},
+    {"Collection", {"TopBarHUD/m_collectionsButton", "CollectionOverlay/m_claimButton[0]"}, "collectibles/"},
+    {"FreeCoins", {"TopBarHUD/m_claimButton"}, "FREE_COINS_LOBBY"},
+    {"FreeCoinsDoubled",
+     {"\"YES\"", "AdvertSheet/done"},
+     "LOBBY_COINS_DOUBLE",
+     true,
+     false,
+     {"TopBarHUD/m_claimButton"}},
+    {"LevelUp",
+     Joined(INTO_A_MACHINE, {"SlotsHUD/m_spinButton", "LevelUpOverlay/m_collectBtn"}),
+     "prod/slots/",
+     true,
+     false,
+     {},
+     NextSpinLevelsUpFrom(30)},
+    {"LevelUpDoubled",
+     {"LevelUpOverlay/m_newAdButton", "AdvertSheet/done", "LevelUpOverlay/m_collectBtn"},
+     "LEVEL_UP_DOUBLE",
+     true,
+     false,
+     Joined(INTO_A_MACHINE, {"SlotsHUD/m_spinButton"}),
+     NextSpinLevelsUpFrom(30)},
+    {"MysteryGift",
+     {"MysteryGiftUnlockPopupOverlay/m_collectButton", "GachaOverlay/m_nextButton", "GachaOverlay/m_nextButton",
+      "GachaOverlay/m_nextButton", "GachaOverlay/m_closeButton"},
+     "mystery-gift",
+     true,
+     false,
+     Joined(INTO_A_MACHINE, {"SlotsHUD/m_spinButton", "LevelUpOverlay/m_collectBtn"}),
+     NextSpinLevelsUpFrom(32, {30})},
+    {"SweepstakesEntries",
+     Joined(INTO_A_MACHINE, {"SlotsHUD/m_spinButton"}),
+     "prod/slots/",
+     true,
+     false,
+     {},
+     [](sandbox::World& world, sandbox::Player&) {
+         engine::Json rules = world.Content("maths/progress.json");
+         rules["entriesChance"] = 1;
+         world.ReplaceContent("maths/progress.json", rules);
+     }},
+    {"BigWinDoubled",
+     {"BigWinOverlay/m_doubleReward", "AdvertSheet/done", "BigWinOverlay/m_collect"},
+     "BIG_WIN_DOUBLE",
+     true,
+     false,
+     Joined(INTO_A_MACHINE, {"SlotsHUD/m_spinButton"}),
+     {},
+     "DDS DDA QDT DDS LDA"},
+    {"StoreAdvert", {"TopBarHUD/m_buyButton", "ShopOverlay/claimBtn", "AdvertSheet/done"}, "SHOP_COINS"},
+    {"RoomShare", {"MainMenuOverlay/designHomeButton", "\"SHARE\"", "ShareRoomOverlay/m_btnOkay"}, "ROOM_SHARE"},
+    {"VipPass",
+     {"TopBarHUD/m_buyButton", "ShopOverlay/m_vipToggle", "ShopOverlay/buyVip[0]", "PurchaseSheet/buy"},
+     "prod/iap/",
+     true,
+     true},
+    {"MachineForDiamonds",
+     {"MainMenuOverlay/slotsButton", "ThemesOverlay/Machine22", "MachineSelectionOverlay/m_catbutton[2]",
+      "MachineSelectionOverlay/m_catbutton[2]"},
+     "slots/unlock/"},
+};
+
+/// What the player owns, as the sandbox has it.
+struct Holdings {
+    std::uint64_t coins = 0;
+    int diamonds = 0;
+    /// Boosters, sweepstakes entries, furniture and collectibles, and the machines bought.
+    engine::Json goods;
+
+    bool operator==(const Holdings&) const = default;
+    friend void PrintTo(const Holdings& holdings, std::ostream* out)
+    {
+        *out << fmt::format("{} coins, {} diamonds, {}", holdings.coins, holdings.diamonds,
+                            engine::json::Dump(holdings.goods));
+    }
 };
 
 struct Fault {
@@ -69,21 +180,32 @@ protected:
     /// False when the journey had no request of that number.
     bool PlayWithFault(int victim)
     {
-        const auto coins = [this, id = Account().id] {
-            std::uint64_t balance = 0;
-            Sandbox().Run([&](sandbox::World& world) { balance = world.FindPlayer(id)->coins; });
-            return balance;
+        const auto holdings = [this, id = Account().id] {
+            Holdings held;
+            Sandbox().Run([&](sandbox::World& world) {
+                sandbox::Player& player = *world.FindPlayer(id);
+                held = {player.coins, player.diamonds, {{"boosters", player.boosters}}};
+                for (const char* section : {"sweepstakes", "designhome", "unlocks"})
+                    held.goods[section] = player.Section(section);
+            });
+            return held;
         };
-        const std::uint64_t before = coins();
+        PlayPrelude();
+        const Holdings before = holdings();
         std::string spoilt;
         bool arrived = false;
-        std::optional<std::uint64_t> afterFirstArrival;
-        onRequest = [&, number = 0](const engine::WebRequest& request) mutable -> std::optional<WireFault> {
+        std::optional<Holdings> afterFirstArrival;
+        onRequest = [&, id = Account().id,
+                     number = 0](const engine::WebRequest& request) mutable -> std::optional<WireFault> {
             if (arrived && !afterFirstArrival)
-                afterFirstArrival = coins();
+                afterFirstArrival = holdings();
             const bool isCrucial = engine::Strings::Contains(request.url, journey.crucial);
-            const bool isVictim = m_armed && (IsSoak() || isCrucial) && number++ == victim;
-            arrived = arrived || (isCrucial && (!isVictim || fault.kind == WireFault::Kind::LoseReply));
+            // The advert network's report of a watch is its own, and not the game's.
+            const bool isGames = !engine::Strings::Contains(request.url, "adverts/watched");
+            const bool isVictim = m_armed && isGames && (IsSoak() || isCrucial) && number++ == victim;
+            // A failed sign-in goes on as a guest, whose own requests move nothing of the player's.
+            const bool isTheirs = engine::Strings::Contains(request.url, id);
+            arrived = arrived || (isCrucial && isTheirs && (!isVictim || fault.kind == WireFault::Kind::LoseReply));
             spoilt = isVictim ? request.url : spoilt;
             return isVictim ? std::optional(fault) : std::nullopt;
         };
@@ -97,24 +219,45 @@ protected:
         onRequest = nullptr;
 
         ExpectBalancesMatchSandbox();
-        EXPECT_EQ(Account().coins, afterFirstArrival.value_or(before)) << "coins moved twice, or for nothing";
-        EXPECT_EQ(Account().coins != before, arrived && journey.movesCoins);
+        // A crucial request that came last, as a wheel claimed by the log-in after a failed one, moved them last.
+        const Holdings after = holdings();
+        EXPECT_EQ(after, arrived ? afterFirstArrival.value_or(after) : before) << "goods moved twice, or for nothing";
+        EXPECT_EQ(after != before, arrived && journey.movesGoods);
         const bool wasPaid = journey.isOwed && m_walkedToTheEnd && !engine::Strings::Contains(spoilt, "store/checkout");
         EXPECT_TRUE(arrived || !(spoilt.empty() || wasPaid)) << "it never got through";
         return !spoilt.empty();
     }
 
 private:
-    void Walk()
+    void PlayPrelude()
     {
         RateOverlay::Instance()->rated = true;
-        Sandbox().Run([](sandbox::World& world) { sandbox::slots::ForceSpin(world, "D7S LPA QJT D7S LPA"); });
+        Sandbox().Run([this](sandbox::World& world) { sandbox::slots::ForceSpin(world, journey.reels); });
+        for (const char* target : journey.prelude)
+            TapPastAdverts(target);
+        // Its last request is answered before the faults begin.
+        Advance(journey.prelude.empty() ? 0s : 4s);
+    }
+
+    /// An advert may show as a machine opens, and the player closes it.
+    void TapPastAdverts(const char* target)
+    {
+        if (std::string_view(target).starts_with("AdvertSheet"))
+            return Game().Tap(target);
+        Game().WaitUntil([&] { return IsOpen("AdvertSheet") || Shows(target); }, target);
+        if (IsOpen("AdvertSheet"))
+            Game().Tap("AdvertSheet/close");
+        Game().Tap(target);
+    }
+
+    void Walk()
+    {
         if (journey.taps.empty())
             engine::Scene::Load(GameLoader::SCENE);
         m_walkedToTheEnd = false;
         try {
             for (const char* target : journey.taps)
-                Game().Tap(target);
+                TapPastAdverts(target);
             m_walkedToTheEnd = true;
             Advance(4s);
         } catch (const drive::Stuck&) {
@@ -154,15 +297,26 @@ TEST_P(FaultSweep, NothingIsLostAndNothingIsPaidTwice)
         for (const std::string& id : world.DocumentKeys("gift"))
             gifts[id] = world.Document("gift", id);
     });
+    // A log-in is the journey's own road, so its account changes before it without one.
+    const auto prepare = [&](const std::function<void(sandbox::World&, sandbox::Player&)>& edit) {
+        journey.taps.empty() ? EditAccount(edit) : Rearrange(edit);
+    };
+    if (journey.arrange)
+        prepare(journey.arrange);
 
     int victim = 0;
     while (PlayWithFault(victim) && (++victim, IsSoak()) && !HasFailure()) {
-        Rearrange([&](sandbox::World& world, sandbox::Player& player) {
+        // A pass and a shared room are kept on the device, which would leave nothing to buy or share next round.
+        for (const char* key : {"VIPexpiration", "isVIP", "CurrentGalleryRoom0", "CurrentGalleryRoom1"})
+            engine::Preferences::DeleteKey(key);
+        prepare([&](sandbox::World& world, sandbox::Player& player) {
             player = account;
             for (const auto& [id, gift] : gifts)
                 world.Document("gift", id) = gift;
             for (const std::string& id : world.DocumentKeys("tournament"))
                 world.Document("tournament", id).erase(player.id);
+            if (journey.arrange)
+                journey.arrange(world, player);
         });
     }
     EXPECT_GT(victim, 0);
