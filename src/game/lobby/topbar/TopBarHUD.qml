@@ -174,23 +174,20 @@ Overlay {
                 text: "BRIEFCASES"
                 sprite: "lobby_gift"
 
-                // The level of the next mystery gift. A longer level widens the pill over the picture, away from the
-                // button beside it.
+                // The level of the next mystery gift.
                 Card {
-                    objectName: "giftLevelBadge"
-                    x: parent.width / 2 + 100 - width
+                    x: parent.width / 2 - 4
                     y: 72
-                    width: Math.max(104, giftLevel.width + 36)
+                    width: 104
                     height: 56
                     radius: 28
                     tint: Colors.pink
 
                     Row {
-                        id: giftLevel
                         anchors.centerIn: parent
                         spacing: 4
 
-                        Label { objectName: "giftLevelPrefix"; anchors.verticalCenter: parent.verticalCenter; text: "LV"; size: 24; color: Colors.gold }
+                        Label { anchors.verticalCenter: parent.verticalCenter; text: "LV"; size: 24; color: Colors.gold }
                         Label { objectName: "m_giftLevelText"; anchors.verticalCenter: parent.verticalCenter; size: 36 }
                     }
                 }
