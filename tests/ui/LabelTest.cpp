@@ -89,8 +89,8 @@ TEST_F(Kit, ALabelShowsANameInEachWritingSystemThatPlayersUse)
 {
     // Names as players and their friends write them. Each must paint pixels of its own: without a face for its
     // writing system, a label lays the name out and paints nothing where its letters should be.
-    const char* names[] = {"李小龍",  "ひらがな", "한국어", "ไทย",      "हिन्दी",  "עברית",
-                           "العربية", "Ελλάδα",   "Москва", "Հայաստան", "ქართული"};
+    const char* names[] = {"李小龍", "ひらがな", "한국어",  "ไทย",    "हिन्दी",  "தமிழ்",     "বাংলা",
+                           "አማርኛ",   "עברית",    "العربية", "Ελλάδα", "Москва", "Հայաստան", "ქართული"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const auto label = MakeLabel(
