@@ -177,6 +177,11 @@ void Stage::Animate()
     }
 }
 
+void Stage::CollectGarbage()
+{
+    m_qml->collectGarbage();
+}
+
 const QImage& Stage::Render()
 {
     if (m_picture.size() != m_window->size()) {

@@ -36,6 +36,8 @@ public:
     /// in parts should add up to.
     const QImage& RenderWhole();
     QImage Grab();
+    /// Frees what the templates' scripts no longer reach.
+    void CollectGarbage();
 
 private:
     class Animations;

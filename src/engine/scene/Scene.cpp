@@ -117,6 +117,10 @@ Vec2 Camera::ScreenToWorld(Vec2 position)
 
 void Scene::GiveBackFreeMemory()
 {
+    // The templates' scripts leave their garbage, and the wrappers of what was destroyed, until their collector runs,
+    // which it does only as their heap fills: the heap kept some megabytes more, and more after some changes than
+    // after others.
+    Stage::Current().CollectGarbage();
 #ifdef __GLIBC__
     // What was destroyed leaves free pages all through the heaps, which glibc would otherwise keep for as long as the
     // game runs: each scene, machine or area would leave memory behind.
