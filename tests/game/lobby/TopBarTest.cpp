@@ -77,6 +77,25 @@ TEST_F(TopBar, EntriesOfMillionsShowWholeAtEveryShapeBesideABalanceOfBillions)
     }
 }
 
+TEST_F(TopBar, TheNextMysteryGiftsLevelStaysOnItsBadgeAtEveryShape)
+{
+    LaunchToLobby();
+    for (const auto& [level, text] : {std::pair(30, "35"), std::pair(97, "100"), std::pair(997, "1000")}) {
+        PlayerDataManager::Instance()->SetExperience(1, 3, level);
+        for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 720)}) {
+            Play(fmt::format("size {} {}\nwait 0.5", width, height));
+            EXPECT_EQ(TextOf("TopBarHUD/m_giftLevelText"), text);
+            // Inside the pill's rounded ends, where its pink lies behind them.
+            const QRect badge = PixelsOf(drive::Inspector::Find("TopBarHUD/giftLevelBadge").at(0));
+            const QRect inside = badge.adjusted(badge.height() / 4, 0, -badge.height() / 4, 0);
+            for (const char* label : {"TopBarHUD/giftLevelPrefix", "TopBarHUD/m_giftLevelText"}) {
+                EXPECT_TRUE(inside.contains(PixelsOf(drive::Inspector::Find(label).at(0))))
+                    << label << " at level " << level << ", " << width << "x" << height;
+            }
+        }
+    }
+}
+
 TEST_F(TopBar, TheExperienceFillShowsBesideTheLevelStarAtEveryShape)
 {
     LaunchToLobby();

@@ -174,20 +174,23 @@ Overlay {
                 text: "BRIEFCASES"
                 sprite: "lobby_gift"
 
-                // The level of the next mystery gift.
+                // The level of the next mystery gift. A longer level widens the pill over the picture, away from the
+                // button beside it.
                 Card {
-                    x: parent.width / 2 - 4
+                    objectName: "giftLevelBadge"
+                    x: parent.width / 2 + 100 - width
                     y: 72
-                    width: 104
+                    width: Math.max(104, giftLevel.width + 36)
                     height: 56
                     radius: 28
                     tint: Colors.pink
 
                     Row {
+                        id: giftLevel
                         anchors.centerIn: parent
                         spacing: 4
 
-                        Label { anchors.verticalCenter: parent.verticalCenter; text: "LV"; size: 24; color: Colors.gold }
+                        Label { objectName: "giftLevelPrefix"; anchors.verticalCenter: parent.verticalCenter; text: "LV"; size: 24; color: Colors.gold }
                         Label { objectName: "m_giftLevelText"; anchors.verticalCenter: parent.verticalCenter; size: 36 }
                     }
                 }
