@@ -6,7 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/framework/audio/AudioManager.h"
-#include "support/GameTest.h"
+#include "support/MachineTest.h"
 
 #include <QResource>
 
@@ -16,10 +16,20 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
-struct Sound : GameTest {
-    static const engine::AudioSource& Music() { return AudioManager::Instance()->MusicSource(); }
-};
+const engine::AudioSource& Music()
+{
+    return AudioManager::Instance()->MusicSource();
+}
+
+const engine::AudioSource& Effects()
+{
+    return AudioManager::Instance()->EffectsSource();
+}
+
+using Sound = GameTest;
+using MachineSound = MachineTest;
 
 TEST_F(Sound, TheStoredSwitchesHoldFromTheFirstNote)
 {
@@ -95,6 +105,24 @@ TEST_F(Sound, ADamagedOrMissingSoundIsReportedAndTheGameGoesOn)
     Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/musicToggle");
     EXPECT_EQ(TimesPlayed("sfx_tap"), taps + 2);
     EXPECT_FALSE(Music().Clip());
+}
+
+TEST_F(MachineSound, ACountOrAChargeThatIsCutShortTakesItsSoundWithIt)
+{
+    LaunchToMachine();
+    Spin(BIG_WIN);
+    Play("until BigWinOverlay\nwait 1");
+    EXPECT_THAT(Effects().Sounding(), Contains("sfx_slots_countup"));
+    Play("tap BigWinOverlay/m_collect");
+    EXPECT_THAT(Effects().Sounding(), Not(Contains("sfx_slots_countup"))) << "its fanfare was still to come";
+    Play("settle");
+
+    Force({LOSS});
+    Play("hold SlotsHUD/m_spinButton 0.8\nwait 0.1");
+    EXPECT_EQ(TimesPlayed("sfx_slots_autocharge"), 1);
+    EXPECT_THAT(Effects().Sounding(), Not(Contains("sfx_slots_autocharge"))) << "let go of before auto-spin";
+    Play("settle");
+    EXPECT_EQ(Requests(SPIN).size(), 2U);
 }
 
 } // namespace

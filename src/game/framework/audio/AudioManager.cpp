@@ -77,6 +77,15 @@ Routine AudioManager::PlayEffect(engine::AudioClip clip, bool looping, Seconds d
     }
 }
 
+void AudioManager::StopSound(std::string_view name)
+{
+    if (const auto loop = currentLoopingSfx.find(name); loop != currentLoopingSfx.end()) {
+        loop->second.Stop();
+        currentLoopingSfx.erase(loop);
+    }
+    m_sfxSource.Stop(FindClip(name));
+}
+
 void AudioManager::StopSoundEffects()
 {
     for (const auto& [name, effect] : std::exchange(currentLoopingSfx, {}))

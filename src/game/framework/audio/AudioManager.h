@@ -19,12 +19,15 @@ public:
     void PlayDefaultTapSound() { PlaySound("sfx_tap"); }
 
     void StopMusic() { m_bgmSource.Stop(); }
+    /// Ends that effect, and its loop, and leaves the others.
+    void StopSound(std::string_view name);
     void StopSoundEffects();
     void StopAudio();
     void SoundOff() { SetMuted(true); }
     void SoundOn() { SetMuted(false); }
 
     const engine::AudioSource& MusicSource() const { return m_bgmSource; }
+    const engine::AudioSource& EffectsSource() const { return m_sfxSource; }
 
 private:
     void Start() override;
@@ -35,7 +38,7 @@ private:
     std::map<std::string, engine::AudioClip, std::less<>> m_listClips;
     engine::AudioSource m_bgmSource;
     engine::AudioSource m_sfxSource;
-    std::map<std::string, engine::RoutineHandle> currentLoopingSfx;
+    std::map<std::string, engine::RoutineHandle, std::less<>> currentLoopingSfx;
 };
 
 } // namespace game
