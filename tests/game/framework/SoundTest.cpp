@@ -107,6 +107,27 @@ TEST_F(Sound, ADamagedOrMissingSoundIsReportedAndTheGameGoesOn)
     EXPECT_FALSE(Music().Clip());
 }
 
+TEST_F(Sound, CopiesOfAnEffectThatStartTogetherSoundOnce)
+{
+    LaunchToLobby();
+    // On a new device the veteran's machines all unlock as their lobby first opens, each tile with its effect.
+    Play("tap MainMenuOverlay/slotsButton\nsettle");
+    int unlocked = 0;
+    for (int chapter = 1; chapter <= 8; ++chapter)
+        unlocked += engine::Preferences::GetInt(fmt::format("theme_unlocked_anim_{}", chapter), -1) == 1;
+    EXPECT_GT(unlocked, 2);
+    EXPECT_EQ(TimesPlayed("sfx_themeunlocked_alt"), 1);
+
+    AudioManager* audio = AudioManager::Instance();
+    const int taps = TimesPlayed("sfx_tap");
+    audio->PlayDefaultTapSound();
+    audio->PlayDefaultTapSound();
+    Game().Step();
+    audio->PlayDefaultTapSound();
+    Advance(1s);
+    EXPECT_EQ(TimesPlayed("sfx_tap"), taps + 2) << "one frame later, the same effect sounds again over the first";
+}
+
 TEST_F(MachineSound, ACountOrAChargeThatIsCutShortTakesItsSoundWithIt)
 {
     LaunchToMachine();

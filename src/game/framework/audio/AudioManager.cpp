@@ -1,6 +1,7 @@
 #include "game/framework/audio/AudioManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/player/data/PlayerDataManager.h"
 
 namespace game {
@@ -70,11 +71,20 @@ void AudioManager::PlaySound(const engine::AudioClip& clip, bool looping, Second
 Routine AudioManager::PlayEffect(engine::AudioClip clip, bool looping, Seconds delay)
 {
     co_await Wait(delay);
-    m_sfxSource.PlayOneShot(clip);
+    SoundOnce(clip);
     while (looping) {
         co_await Wait(clip.Length());
-        m_sfxSource.PlayOneShot(clip);
+        SoundOnce(clip);
     }
+}
+
+void AudioManager::SoundOnce(const engine::AudioClip& clip)
+{
+    // Copies of one effect that start together, such as those of several machine tiles, would only be louder, and clip.
+    const std::uint64_t frame = engine::Time::Frame();
+    const auto [started, first] = m_effectFrames.try_emplace(clip.Name(), frame);
+    if (first || std::exchange(started->second, frame) != frame)
+        m_sfxSource.PlayOneShot(clip);
 }
 
 void AudioManager::StopSound(std::string_view name)
@@ -84,6 +94,7 @@ void AudioManager::StopSound(std::string_view name)
         currentLoopingSfx.erase(loop);
     }
     m_sfxSource.Stop(FindClip(name));
+    m_effectFrames.erase(std::string(name));
 }
 
 void AudioManager::StopSoundEffects()
@@ -91,6 +102,7 @@ void AudioManager::StopSoundEffects()
     for (const auto& [name, effect] : std::exchange(currentLoopingSfx, {}))
         effect.Stop();
     m_sfxSource.Stop();
+    m_effectFrames.clear();
 }
 
 void AudioManager::StopAudio()

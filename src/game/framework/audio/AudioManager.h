@@ -33,12 +33,16 @@ private:
     void Start() override;
     engine::AudioClip FindClip(std::string_view name);
     Routine PlayEffect(engine::AudioClip clip, bool looping, Seconds delay);
+    /// Once in a frame at most.
+    void SoundOnce(const engine::AudioClip& clip);
     void SetMuted(bool muted);
 
     std::map<std::string, engine::AudioClip, std::less<>> m_listClips;
     engine::AudioSource m_bgmSource;
     engine::AudioSource m_sfxSource;
     std::map<std::string, engine::RoutineHandle, std::less<>> currentLoopingSfx;
+    /// The frame in which each effect last started.
+    std::map<std::string, std::uint64_t, std::less<>> m_effectFrames;
 };
 
 } // namespace game
