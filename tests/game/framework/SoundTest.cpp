@@ -128,6 +128,34 @@ TEST_F(Sound, CopiesOfAnEffectThatStartTogetherSoundOnce)
     EXPECT_EQ(TimesPlayed("sfx_tap"), taps + 2) << "one frame later, the same effect sounds again over the first";
 }
 
+TEST_F(MachineSound, TheMachinesTuneGoesOnUnbrokenAndComesBackAfterFreeSpins)
+{
+    LaunchToMachine(1);
+    ASSERT_EQ(Music().Clip().Name(), "m01_bgm");
+    // A failed spin, and the first spin after auto-spin, took the tune back to its beginning.
+    Spoil(SPIN, {engine::WireFault::Kind::Refuse});
+    Play("tap SlotsHUD/m_spinButton\nuntil \"SPIN FAILED\"\nsettle");
+    Force({LOSS, LOSS});
+    Play("hold SlotsHUD/m_spinButton 1.7");
+    EXPECT_EQ(Music().Clip().Name(), "m01_bgm_auto");
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 3 && Machine().DoneSpinning(); }, "two spins");
+    Play("tap SlotsHUD/m_stopButton\nsettle");
+    Spin(LOSS);
+    Play("settle");
+    EXPECT_EQ(TimesPlayed("m01_bgm"), 2);
+
+    // The lively tune of the free spins went on after them, until the player spun again.
+    Spin(FREE_SPINS);
+    Force({LOSS, LOSS, LOSS, LOSS, LOSS});
+    Play("until AdditionalSpinOverlay\nsettle");
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 10 && Machine().DoneSpinning(); }, "the free spins");
+    Play("settle");
+    EXPECT_EQ(Machine().FreeSpinCounter(), 0);
+    EXPECT_EQ(Music().Clip().Name(), "m01_bgm");
+    EXPECT_EQ(TimesPlayed("m01_bgm_auto"), 2);
+    EXPECT_EQ(TimesPlayed("m01_bgm"), 3);
+}
+
 TEST_F(MachineSound, ACountOrAChargeThatIsCutShortTakesItsSoundWithIt)
 {
     LaunchToMachine();

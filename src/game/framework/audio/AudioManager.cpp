@@ -49,8 +49,13 @@ void AudioManager::PlayMusic(std::string_view name, bool looping, bool interrupt
 
 void AudioManager::PlayMusic(const engine::AudioClip& clip, bool looping, bool /*interrupt*/)
 {
-    if (IsMusicOn() && IsPlayable(clip))
-        m_bgmSource.Play(clip, looping);
+    if (!IsMusicOn() || !IsPlayable(clip))
+        return;
+    // Started again, the tune that already loops would jump back to its beginning.
+    if (looping && m_musicLoops && m_bgmSource.Clip().Name() == clip.Name())
+        return;
+    m_bgmSource.Play(clip, looping);
+    m_musicLoops = looping;
 }
 
 void AudioManager::PlaySound(std::string_view name, bool looping, Seconds delay)

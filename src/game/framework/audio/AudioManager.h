@@ -8,7 +8,7 @@ namespace game {
 /// Plays all music and effects, as far as the player's two switches allow.
 class AudioManager final : public MonoManager<AudioManager> {
 public:
-    /// New music always replaces the old, whatever `interrupt` says.
+    /// New music always replaces the old, whatever `interrupt` says; the music that loops already goes on.
     void PlayMusic(std::string_view name, bool looping = true, bool interrupt = true);
     void PlayMusic(const engine::AudioClip& clip, bool looping = true, bool interrupt = true);
     void PlayDefaultLobbyMusic() { PlayMusic("bgm_lobby"); }
@@ -43,6 +43,7 @@ private:
     std::map<std::string, engine::RoutineHandle, std::less<>> currentLoopingSfx;
     /// The frame in which each effect last started.
     std::map<std::string, std::uint64_t, std::less<>> m_effectFrames;
+    bool m_musicLoops = false;
 };
 
 } // namespace game
