@@ -128,6 +128,22 @@ TEST_F(Sound, CopiesOfAnEffectThatStartTogetherSoundOnce)
     EXPECT_EQ(TimesPlayed("sfx_tap"), taps + 2) << "one frame later, the same effect sounds again over the first";
 }
 
+TEST_F(Sound, TheRoomPlaysItsOwnTuneWhenTheMusicIsSwitchedOnInIt)
+{
+    LaunchToLobby();
+    const auto switchMusic = [this] {
+        Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/musicToggle\ntap SettingsOverlay/m_btnClose\nsettle");
+    };
+    switchMusic();
+    Play("tap MainMenuOverlay/designHomeButton\nuntil DesignHomeOverlay\nsettle");
+    EXPECT_FALSE(Music().Clip());
+    switchMusic();
+    EXPECT_EQ(Music().Clip().Name(), "bgm_designhome") << "the lobby's tune played in the room";
+    Play("back\nsettle");
+    EXPECT_FALSE(IsOpen("DesignHomeOverlay"));
+    EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");
+}
+
 TEST_F(MachineSound, TheMachinesTuneGoesOnUnbrokenAndComesBackAfterFreeSpins)
 {
     LaunchToMachine(1);
