@@ -2,6 +2,7 @@
 
 #include "engine/assets/Packs.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Qt.h"
 
@@ -180,6 +181,8 @@ void AudioSource::Start(const AudioClip& clip, bool looping)
     if (!clip)
         return;
     Played.Raise(clip);
+    std::erase_if(m_voices, [now = Time::RealNow()](const Voice& voice) { return voice.endsAt <= now; });
+    m_voices.push_back({clip, looping ? Seconds::max() : Time::RealNow() + clip.Length()});
     if (!g_open)
         return;
 
@@ -210,6 +213,33 @@ void AudioSource::Stop()
         }
     }
     m_clip = {};
+    m_voices.clear();
+}
+
+void AudioSource::Stop(const AudioClip& clip)
+{
+    if (!clip)
+        return;
+    for (int channel = 0; g_open && channel < CHANNEL_COUNT; ++channel) {
+        const Channel& playing = g_channels.at(channel);
+        if (playing.source == this && playing.clip.m_data == clip.m_data) {
+            Sdl().Mix_HaltChannel(channel);
+            g_channels.at(channel) = {};
+        }
+    }
+    std::erase_if(m_voices, [&clip](const Voice& voice) { return voice.clip.m_data == clip.m_data; });
+    if (m_clip.m_data == clip.m_data)
+        m_clip = {};
+}
+
+std::vector<std::string> AudioSource::Sounding() const
+{
+    std::vector<std::string> names;
+    for (const Voice& voice : m_voices) {
+        if (voice.endsAt > Time::RealNow())
+            names.push_back(voice.clip.Name());
+    }
+    return names;
 }
 
 void AudioSource::SetVolume(double volume)

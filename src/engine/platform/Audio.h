@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -44,6 +45,8 @@ public:
     /// Plays on top of whatever it is playing.
     void PlayOneShot(const AudioClip& clip);
     void Stop();
+    /// Ends that clip wherever it sounds here, and leaves the others.
+    void Stop(const AudioClip& clip);
     /// The clip of the last `Play`; empty after `Stop`.
     const AudioClip& Clip() const { return m_clip; }
 
@@ -53,12 +56,21 @@ public:
     void SetMuted(bool muted);
     /// Neither muted nor silenced by the app's going to the background.
     bool IsAudible() const;
+    /// The names of the clips that it sounds now, muted or not, in the order that they started. Without a sound device
+    /// too, a clip that does not loop ends on the real clock once its length has passed.
+    std::vector<std::string> Sounding() const;
 
 private:
+    struct Voice {
+        AudioClip clip;
+        Seconds endsAt;
+    };
+
     void Start(const AudioClip& clip, bool looping);
     void ApplyVolume() const;
 
     AudioClip m_clip;
+    std::vector<Voice> m_voices;
     double m_volume = 1;
     bool m_muted = false;
 };

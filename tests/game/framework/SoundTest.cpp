@@ -6,7 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/framework/audio/AudioManager.h"
-#include "support/GameTest.h"
+#include "support/MachineTest.h"
 
 #include <QResource>
 
@@ -16,10 +16,20 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
-struct Sound : GameTest {
-    static const engine::AudioSource& Music() { return AudioManager::Instance()->MusicSource(); }
-};
+const engine::AudioSource& Music()
+{
+    return AudioManager::Instance()->MusicSource();
+}
+
+const engine::AudioSource& Effects()
+{
+    return AudioManager::Instance()->EffectsSource();
+}
+
+using Sound = GameTest;
+using MachineSound = MachineTest;
 
 TEST_F(Sound, TheStoredSwitchesHoldFromTheFirstNote)
 {
@@ -95,6 +105,89 @@ TEST_F(Sound, ADamagedOrMissingSoundIsReportedAndTheGameGoesOn)
     Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/musicToggle");
     EXPECT_EQ(TimesPlayed("sfx_tap"), taps + 2);
     EXPECT_FALSE(Music().Clip());
+}
+
+TEST_F(Sound, CopiesOfAnEffectThatStartTogetherSoundOnce)
+{
+    LaunchToLobby();
+    // On a new device the veteran's machines all unlock as their lobby first opens, each tile with its effect.
+    Play("tap MainMenuOverlay/slotsButton\nsettle");
+    int unlocked = 0;
+    for (int chapter = 1; chapter <= 8; ++chapter)
+        unlocked += engine::Preferences::GetInt(fmt::format("theme_unlocked_anim_{}", chapter), -1) == 1;
+    EXPECT_GT(unlocked, 2);
+    EXPECT_EQ(TimesPlayed("sfx_themeunlocked_alt"), 1);
+
+    AudioManager* audio = AudioManager::Instance();
+    const int taps = TimesPlayed("sfx_tap");
+    audio->PlayDefaultTapSound();
+    audio->PlayDefaultTapSound();
+    Game().Step();
+    audio->PlayDefaultTapSound();
+    Advance(1s);
+    EXPECT_EQ(TimesPlayed("sfx_tap"), taps + 2) << "one frame later, the same effect sounds again over the first";
+}
+
+TEST_F(Sound, TheRoomPlaysItsOwnTuneWhenTheMusicIsSwitchedOnInIt)
+{
+    LaunchToLobby();
+    const auto switchMusic = [this] {
+        Play("tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/musicToggle\ntap SettingsOverlay/m_btnClose\nsettle");
+    };
+    switchMusic();
+    Play("tap MainMenuOverlay/designHomeButton\nuntil DesignHomeOverlay\nsettle");
+    EXPECT_FALSE(Music().Clip());
+    switchMusic();
+    EXPECT_EQ(Music().Clip().Name(), "bgm_designhome") << "the lobby's tune played in the room";
+    Play("back\nsettle");
+    EXPECT_FALSE(IsOpen("DesignHomeOverlay"));
+    EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");
+}
+
+TEST_F(MachineSound, TheMachinesTuneGoesOnUnbrokenAndComesBackAfterFreeSpins)
+{
+    LaunchToMachine(1);
+    ASSERT_EQ(Music().Clip().Name(), "m01_bgm");
+    // A failed spin, and the first spin after auto-spin, took the tune back to its beginning.
+    Spoil(SPIN, {engine::WireFault::Kind::Refuse});
+    Play("tap SlotsHUD/m_spinButton\nuntil \"SPIN FAILED\"\nsettle");
+    Force({LOSS, LOSS});
+    Play("hold SlotsHUD/m_spinButton 1.7");
+    EXPECT_EQ(Music().Clip().Name(), "m01_bgm_auto");
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 3 && Machine().DoneSpinning(); }, "two spins");
+    Play("tap SlotsHUD/m_stopButton\nsettle");
+    Spin(LOSS);
+    Play("settle");
+    EXPECT_EQ(TimesPlayed("m01_bgm"), 2);
+
+    // The lively tune of the free spins went on after them, until the player spun again.
+    Spin(FREE_SPINS);
+    Force({LOSS, LOSS, LOSS, LOSS, LOSS});
+    Play("until AdditionalSpinOverlay\nsettle");
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 10 && Machine().DoneSpinning(); }, "the free spins");
+    Play("settle");
+    EXPECT_EQ(Machine().FreeSpinCounter(), 0);
+    EXPECT_EQ(Music().Clip().Name(), "m01_bgm");
+    EXPECT_EQ(TimesPlayed("m01_bgm_auto"), 2);
+    EXPECT_EQ(TimesPlayed("m01_bgm"), 3);
+}
+
+TEST_F(MachineSound, ACountOrAChargeThatIsCutShortTakesItsSoundWithIt)
+{
+    LaunchToMachine();
+    Spin(BIG_WIN);
+    Play("until BigWinOverlay\nwait 1");
+    EXPECT_THAT(Effects().Sounding(), Contains("sfx_slots_countup"));
+    Play("tap BigWinOverlay/m_collect");
+    EXPECT_THAT(Effects().Sounding(), Not(Contains("sfx_slots_countup"))) << "its fanfare was still to come";
+    Play("settle");
+
+    Force({LOSS});
+    Play("hold SlotsHUD/m_spinButton 0.8\nwait 0.1");
+    EXPECT_EQ(TimesPlayed("sfx_slots_autocharge"), 1);
+    EXPECT_THAT(Effects().Sounding(), Not(Contains("sfx_slots_autocharge"))) << "let go of before auto-spin";
+    Play("settle");
+    EXPECT_EQ(Requests(SPIN).size(), 2U);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/analytics/events/EventManager.h"
 #include "game/designhome/room/DesignHomeTutorialOverlay.h"
 #include "game/framework/Profile.h"
+#include "game/framework/assets/UnpackedThemeStorage.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/lobby/main/MainMenuOverlay.h"
@@ -127,6 +128,10 @@ void DesignHomeOverlay::Open()
 
     if (!wasOpen) {
         prevBGM = AudioManager::Instance()->MusicSource().Clip();
+        // With the music off, the tune of the screen under the room, for the music may be switched on meanwhile.
+        if (!prevBGM)
+            prevBGM = topBar->PreviousMode() == GameMode::Slots ? UnpackedThemeStorage::Instance()->bgm
+                                                                : engine::AudioClip::Find("bgm_lobby");
         AudioManager::Instance()->PlayMusic("bgm_designhome");
     }
 }

@@ -1,6 +1,7 @@
 #include "game/framework/audio/AudioManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/player/data/PlayerDataManager.h"
 
 namespace game {
@@ -48,8 +49,13 @@ void AudioManager::PlayMusic(std::string_view name, bool looping, bool interrupt
 
 void AudioManager::PlayMusic(const engine::AudioClip& clip, bool looping, bool /*interrupt*/)
 {
-    if (IsMusicOn() && IsPlayable(clip))
-        m_bgmSource.Play(clip, looping);
+    if (!IsMusicOn() || !IsPlayable(clip))
+        return;
+    // Started again, the tune that already loops would jump back to its beginning.
+    if (looping && m_musicLoops && m_bgmSource.Clip().Name() == clip.Name())
+        return;
+    m_bgmSource.Play(clip, looping);
+    m_musicLoops = looping;
 }
 
 void AudioManager::PlaySound(std::string_view name, bool looping, Seconds delay)
@@ -70,11 +76,30 @@ void AudioManager::PlaySound(const engine::AudioClip& clip, bool looping, Second
 Routine AudioManager::PlayEffect(engine::AudioClip clip, bool looping, Seconds delay)
 {
     co_await Wait(delay);
-    m_sfxSource.PlayOneShot(clip);
+    SoundOnce(clip);
     while (looping) {
         co_await Wait(clip.Length());
-        m_sfxSource.PlayOneShot(clip);
+        SoundOnce(clip);
     }
+}
+
+void AudioManager::SoundOnce(const engine::AudioClip& clip)
+{
+    // Copies of one effect that start together, such as those of several machine tiles, would only be louder, and clip.
+    const std::uint64_t frame = engine::Time::Frame();
+    const auto [started, first] = m_effectFrames.try_emplace(clip.Name(), frame);
+    if (first || std::exchange(started->second, frame) != frame)
+        m_sfxSource.PlayOneShot(clip);
+}
+
+void AudioManager::StopSound(std::string_view name)
+{
+    if (const auto loop = currentLoopingSfx.find(name); loop != currentLoopingSfx.end()) {
+        loop->second.Stop();
+        currentLoopingSfx.erase(loop);
+    }
+    m_sfxSource.Stop(FindClip(name));
+    m_effectFrames.erase(std::string(name));
 }
 
 void AudioManager::StopSoundEffects()
@@ -82,6 +107,7 @@ void AudioManager::StopSoundEffects()
     for (const auto& [name, effect] : std::exchange(currentLoopingSfx, {}))
         effect.Stop();
     m_sfxSource.Stop();
+    m_effectFrames.clear();
 }
 
 void AudioManager::StopAudio()

@@ -126,6 +126,8 @@ void SettingsOverlay::ToggleBackgroundSounds(bool on) const
         audio->StopMusic();
     else if (Profile::GetGameMode() == GameMode::Slots)
         audio->PlayMusic(UnpackedThemeStorage::Instance()->bgm);
+    else if (Profile::GetGameMode() == GameMode::DesignHome)
+        audio->PlayMusic("bgm_designhome");
     else
         audio->PlayDefaultLobbyMusic();
     RecordSwitch("Background Music", on);

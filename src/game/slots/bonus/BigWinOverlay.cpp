@@ -30,6 +30,13 @@ void BigWinOverlay::Open(std::uint64_t p_targetValue, std::uint64_t p_interval, 
     StartRoutine(Celebrate());
 }
 
+void BigWinOverlay::Close()
+{
+    // A count that the player cuts short takes its music with it, or its fanfare would come over the next spin.
+    AudioManager::Instance()->StopSound("sfx_slots_countup");
+    BaseOverlay::Close();
+}
+
 Routine BigWinOverlay::Celebrate()
 {
     co_await CountTo(m_targetValue, m_interval);

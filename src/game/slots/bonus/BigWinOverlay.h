@@ -9,6 +9,7 @@ class BigWinOverlay final : public BaseOverlay<BigWinOverlay> {
 public:
     using BaseOverlay::Open;
     void Open(std::uint64_t p_targetValue, std::uint64_t p_interval, bool p_showDouble);
+    void Close() override;
     Routine CountTo(std::uint64_t p_target, std::uint64_t p_interval);
     void OnClickDoubleRewards();
 

@@ -75,8 +75,11 @@ void SlotsHUD::Open()
 void SlotsHUD::Update()
 {
     if (!m_bIsSpinOnHold) {
-        if (std::exchange(m_autoSfxPlaying, false))
+        // Let go of before auto-spin starts, the charge stops rising too.
+        if (std::exchange(m_autoSfxPlaying, false)) {
             m_autoSpinAnimations.SetActive(false);
+            AudioManager::Instance()->StopSound("sfx_slots_autocharge");
+        }
         m_OnHoldTimer = {};
         return;
     }

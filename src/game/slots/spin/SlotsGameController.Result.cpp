@@ -309,6 +309,9 @@ void SlotsGameController::HandBackInput()
 {
     SlotsHUD::Instance()->SetAutoSpinCount(0);
     SlotsHUD::Instance()->EnableInput(true);
+    // The free spins are over: the lively tune would otherwise go on until the player spins again.
+    if (std::exchange(m_isAutoSpin, false))
+        ResumeMusic();
     StartRoutine(CycleAnimations());
 }
 
