@@ -1,3 +1,4 @@
+#include "engine/core/Json.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/host/CommandLine.h"
@@ -20,6 +21,31 @@ T NumberOr(const engine::CommandLine& commandLine, const std::string& flag, T fa
     return *number;
 }
 
+/// The port that the configuration written by the last run names, which the games that read it still ask for.
+std::uint16_t LastPort(const std::filesystem::path& clientFile)
+{
+    const engine::Json keys = engine::json::Parse(engine::Files::Read(clientFile).value_or(""));
+    const auto host = engine::json::ValueOr<std::string>(keys, "standInHost", "");
+    return engine::Strings::ToNumber<std::uint16_t>(host.substr(host.rfind(':') + 1)).value_or(0);
+}
+
+/// Without a port of its own choosing it listens where it did before, so that a restart leaves every game's
+/// configuration leading here; on any free port when that one is taken.
+std::unique_ptr<sandbox::Sandbox> StartServer(sandbox::Sandbox::Options options, bool portGiven,
+                                              const std::filesystem::path& clientFile)
+{
+    if (!portGiven) {
+        try {
+            auto again = options;
+            again.port = LastPort(clientFile);
+            return std::make_unique<sandbox::Sandbox>(std::move(again));
+        } catch (const std::system_error&) {
+            // Someone else has it now.
+        }
+    }
+    return std::make_unique<sandbox::Sandbox>(std::move(options));
+}
+
 int Serve(const engine::CommandLine& commandLine)
 {
     if (!commandLine.Value("--data-dir"))
@@ -34,15 +60,17 @@ int Serve(const engine::CommandLine& commandLine)
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     const std::filesystem::path programFolder = QCoreApplication::applicationDirPath().toStdString();
-    const sandbox::Sandbox server({.folder = folder / "sandbox",
-                                   .assetFolder = programFolder / ".." / "assets",
-                                   .clock = engine::Time::UtcNow,
-                                   .seed = NumberOr<std::uint64_t>(commandLine, "--seed", std::random_device()()),
-                                   .port = NumberOr<std::uint16_t>(commandLine, "--port", 0)});
-    server.WaitUntilReady();
-
     const std::filesystem::path clientFile = folder / "client.json";
-    if (!engine::Files::Write(clientFile, server.ClientConfiguration().dump(2) + "\n"))
+    const std::unique_ptr<sandbox::Sandbox> server =
+        StartServer({.folder = folder / "sandbox",
+                     .assetFolder = programFolder / ".." / "assets",
+                     .clock = engine::Time::UtcNow,
+                     .seed = NumberOr<std::uint64_t>(commandLine, "--seed", std::random_device()()),
+                     .port = NumberOr<std::uint16_t>(commandLine, "--port", 0)},
+                    commandLine.Value("--port").has_value(), clientFile);
+    server->WaitUntilReady();
+
+    if (!engine::Files::Write(clientFile, server->ClientConfiguration().dump(2) + "\n"))
         throw std::runtime_error(clientFile.string() + ": cannot be written");
     fmt::print("Ready. Play with: stellon-slots --config {}\n", clientFile.string());
     std::fflush(stdout);
@@ -63,7 +91,7 @@ int main(int argc, char** argv)
              "The local backend of Stellon Slots on its own, for several games to share.\n"
              "It writes the configuration that reaches it to DIR/client.json, and runs until it is interrupted.",
          .flags = {{"--data-dir", "DIR", "Where its accounts and keys are kept"},
-                   {"--port", "N", "On the loopback address (default: any free one)"},
+                   {"--port", "N", "On the loopback address (default: the one of the last run, or any free one)"},
                    {"--seed", "N", "Decides every outcome (default: a fresh one)"}}},
         Serve);
 }
