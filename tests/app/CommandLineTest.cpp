@@ -47,16 +47,25 @@ TEST(CommandLine, ABadConfigurationNamesTheFileAndTheKeyButNoValue)
 
 TEST(CommandLine, AWorldThatCannotBeOpenedIsNamedInsteadOfPassingForANetworkFailure)
 {
+    const auto random = [](const std::filesystem::path& world) { engine::Files::Write(world, std::string(4096, 'Z')); };
+    // SQLite then opens the world for reading only, as it does a read-only file.
+    const auto shmAsFolder = [](const std::filesystem::path& world) {
+        std::filesystem::create_directory(world.string() + "-shm");
+    };
     for (const auto& [program, script] :
          std::map<std::string, std::vector<std::string>>{{"stellon-drive", {"-"}}, {"stellon-sandbox", {}}}) {
-        const drive::TemporaryFolder folder;
-        const std::filesystem::path world = folder.Path() / "sandbox" / "sandbox.sqlite";
-        std::filesystem::create_directories(world.parent_path());
-        engine::Files::Write(world, std::string(4096, '\x5a'));
-        std::vector<std::string> arguments{"--data-dir", folder.Path()};
-        arguments.insert(arguments.end(), script.begin(), script.end());
-        const ProgramResult result = RunProgram(program, arguments, "settle\n");
-        ExpectOneLineRefusal(result, fmt::format("{}: file is not a database", world.string()));
+        for (const auto& [damage, mention] :
+             std::vector<std::pair<std::function<void(const std::filesystem::path&)>, std::string>>{
+                 {random, "file is not a database"}, {shmAsFolder, "attempt to write a readonly database"}}) {
+            const drive::TemporaryFolder folder;
+            const std::filesystem::path world = folder.Path() / "sandbox" / "sandbox.sqlite";
+            ASSERT_EQ(RunProgram("stellon-drive", {"--data-dir", folder.Path(), "-"}).status, 0);
+            damage(world);
+            std::vector<std::string> arguments{"--data-dir", folder.Path()};
+            arguments.insert(arguments.end(), script.begin(), script.end());
+            const ProgramResult result = RunProgram(program, arguments, "settle\n");
+            ExpectOneLineRefusal(result, fmt::format("{}: {}", world.string(), mention));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Packs.h"
 #include "engine/host/Frame.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
@@ -72,6 +73,33 @@ TEST_F(Stored, PreferencesThatCouldNotBeWrittenAreWrittenOnceTheyCan)
     Step();
     EXPECT_THAT(Files::Read(file), testing::Optional(testing::HasSubstr("paid")));
 }
+
+/// Makes the device's id file damaged in one way.
+using Damage = void (*)(const std::filesystem::path&);
+
+class DamagedDeviceId : public EngineTest, public testing::WithParamInterface<Damage> {
+protected:
+    void SetUp() override
+    {
+        GetParam()(file);
+        EngineTest::SetUp();
+    }
+
+    const std::filesystem::path file = m_folder.Path() / "device-id";
+};
+
+TEST_P(DamagedDeviceId, IsSetAsideAndTheNewOneIsKept)
+{
+    const std::string id = Device::UniqueId();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(Files::Read(file), id) << "the next start would make another guest";
+    EXPECT_TRUE(std::filesystem::exists(m_folder.Path() / "device-id.damaged-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, DamagedDeviceId,
+    testing::Values([](const std::filesystem::path& file) { std::filesystem::create_directories(file / "inner"); },
+                    [](const std::filesystem::path& file) { Files::Write(file, "\xf3\x01\x9c 9a\n\xff"); }));
 
 TEST_F(Stored, OnlyTheBundleThatTheAppWasBuiltWithIsCached)
 {

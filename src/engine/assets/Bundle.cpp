@@ -127,8 +127,14 @@ Bundle Bundle::FromCache(std::string_view name, int version)
 
 Bundle Bundle::Store(std::string_view name, int version, std::string_view bytes)
 {
-    const bool isSound = Strings::ToHex(Strings::Sha256(bytes)) == ExpectedDigest(name);
-    return isSound && Files::Write(CacheFile(name, version), bytes) ? FromCache(name, version) : Bundle();
+    if (Strings::ToHex(Strings::Sha256(bytes)) != ExpectedDigest(name))
+        return {};
+    const fs::path file = CacheFile(name, version);
+    // A file there is replaced whole; a folder in its place would keep the bundle from ever being stored.
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(file, error)))
+        fs::remove_all(file, error);
+    return Files::Write(file, bytes) ? FromCache(name, version) : Bundle();
 }
 
 std::string Bundle::FindFile(std::string_view path, std::string_view ending) const

@@ -6,6 +6,7 @@
 #include "engine/host/Frame.h"
 #include "engine/host/Qt.h"
 #include "engine/host/Stage.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 
 #include <QElapsedTimer>
@@ -142,6 +143,8 @@ Runtime::Runtime(const Options& options) : m_parts(std::make_unique<Parts>())
     frame::MountAssets(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "assets");
     frame::CheckBaseBundlesAhead();
     frame::LoadPreferences();
+    // Read while the log is on, so that a damaged one is told.
+    Device::UniqueId();
     Random::Seed(options.seed.value_or(std::random_device()()));
     if (options.headless)
         frame::UseVirtualCalendar(options.calendar.value_or(Time::UtcNow()));

@@ -18,7 +18,15 @@
 
 namespace engine {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+/// As the game makes them: 32 hexadecimal digits.
+bool IsDeviceId(std::string_view text)
+{
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
 
 struct {
     Platform platform = Platform::Android;
@@ -83,6 +91,13 @@ std::string Device::UniqueId()
     static const std::string id = [] {
         const auto file = Files::DataFolder() / "device-id";
         std::string known = Strings::Trim(Files::Read(file).value_or(""));
+        // Anything else stands for a damaged one. Left as it is, a folder in its place made a new id, and so a new
+        // guest, at every start, and random bytes were sent as the id.
+        std::error_code error;
+        if (!IsDeviceId(known) && fs::exists(fs::symlink_status(file, error))) {
+            Files::SetAside(file);
+            known.clear();
+        }
         if (known.empty()) {
             known = QUuid::createUuid().toString(QUuid::Id128).toStdString();
             Files::Write(file, known);

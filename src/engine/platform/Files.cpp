@@ -61,6 +61,16 @@ bool Files::AppendLine(const fs::path& path, std::string_view line)
     return MakeFolder(path.parent_path()) && file.open(QFile::Append) && file.write(ToBytes(line) + '\n') > 0;
 }
 
+void Files::SetAside(const fs::path& path)
+{
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number)
+        aside = fmt::format("{}.damaged-{}", path.string(), number);
+    fs::rename(path, aside, error);
+    Log::Warning(fmt::format("{} is damaged and was moved to {}", path.string(), aside.string()));
+}
+
 Json Files::Content(std::string_view path)
 {
     Json content = json::Parse(Read(g_assetFolder / "content" / path).value_or(""));

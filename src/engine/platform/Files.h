@@ -17,6 +17,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Replaces the file atomically, making its folder when needed: an interruption leaves the old content.
 bool Write(const std::filesystem::path& path, std::string_view bytes);
 bool AppendLine(const std::filesystem::path& path, std::string_view line);
+/// Moves a damaged file, or whatever stands in its place, beside it as "NAME.damaged-N", so that it can be made
+/// afresh and nothing of it is lost, and tells where it went.
+void SetAside(const std::filesystem::path& path);
 
 /// A JSON file of the project's content folder, as in "help/articles.json". A missing one is a defect.
 Json Content(std::string_view path);

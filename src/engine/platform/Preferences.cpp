@@ -27,16 +27,6 @@ void Set(std::string_view key, Json value)
     stored = std::move(value);
 }
 
-void SetDamagedFileAside()
-{
-    std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged-{}", File().string(), number);
-    fs::rename(File(), aside, error);
-    Log::Warning(fmt::format("The preferences are damaged and were moved to {}", aside.string()));
-}
-
 } // namespace
 
 bool Preferences::HasKey(std::string_view key)
@@ -102,7 +92,7 @@ void frame::LoadPreferences()
     std::error_code error;
     g_values = fs::exists(File(), error) ? json::Parse(Files::Read(File()).value_or("")) : Json::object();
     if (!g_values.is_object()) {
-        SetDamagedFileAside();
+        Files::SetAside(File());
         g_values = Json::object();
     }
 }

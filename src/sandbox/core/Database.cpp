@@ -24,6 +24,9 @@ Database::Database(const std::filesystem::path& file) : m_connection(file.string
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
     Run("CREATE TABLE IF NOT EXISTS documents (kind TEXT, key TEXT, body TEXT NOT NULL, PRIMARY KEY (kind, key))");
+    // A statement that writes, even nothing: SQLite opens a database that it may only read (a read-only file, or a
+    // journal that cannot be written) without a word, and each request would then fail as if the network were down.
+    Run("DELETE FROM documents WHERE 0");
 }
 
 Database::~Database()

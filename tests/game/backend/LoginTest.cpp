@@ -130,6 +130,28 @@ INSTANTIATE_TEST_SUITE_P(
          NetworkError}}),
     [](const auto& each) { return each.param.name; });
 
+class UnreadableRememberedUser : public LoginTest,
+                                 public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+// As from preferences of the wrong shape. Renewed, such a user failed the start as a network error at every reload.
+TEST_P(UnreadableRememberedUser, IsAskedForOnTheSheet)
+{
+    const auto& [level, key] = GetParam();
+    Launch({.player = Player::Veteran});
+    engine::Preferences::SetString("PreviousAuthLevel", level);
+    engine::Preferences::SetInt(key, 1030);
+    Game().WaitUntil([] { return IsOpen("SignInSheet") || IsOpen("NoInternetOverlay"); }, "the sheet or the error");
+    ASSERT_TRUE(IsOpen("SignInSheet"));
+    Play("tap \"Vera Sterling\"\nsettle");
+    EXPECT_EQ(Account().name, "Vera");
+    ExpectBalancesMatchSandbox();
+}
+
+INSTANTIATE_TEST_SUITE_P(Providers, UnreadableRememberedUser,
+                         testing::Values(std::pair{"Facebook", "standIn.facebookUser"},
+                                         std::pair{"Google", "standIn.googleUser"}),
+                         [](const auto& each) { return each.param.first; });
+
 TEST_F(LoginTest, TheFacebookProfileIsAskedForFourTimes)
 {
     Launch({.player = Player::Veteran});

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "game/framework/Profile.h"
+#include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/assets/UnpackedThemeStorage.h"
 #include "game/lobby/machines/ThemeButton.h"
 #include "game/lobby/machines/ThemePopupOverlay.h"
@@ -73,6 +74,30 @@ TEST_F(Lobbies, AFailedOrAlteredDownloadIsReportedAndCanBeTriedAgain)
     Play("tap ThemesOverlay/Machine09\nsettle");
     EXPECT_TRUE(UnpackedThemeStorage::Instance()->IsCached(9));
     EXPECT_FALSE(Shows("ThemesOverlay/Machine09/m_DLlockImage"));
+}
+
+struct DamagedCopies : GameTest {
+    drive::TemporaryFolder data;
+};
+
+TEST_F(DamagedCopies, OfAMachineAreFetchedAgainAndPlayed)
+{
+    Launch({.player = Player::Veteran, .dataFolder = data.Path()});
+    // Damaged before the first frame, in which the cache is first looked at.
+    const std::filesystem::path cache = data.Path() / "bundles" / std::to_string(AssetBundleMngr::BUNDLE_VERSION);
+    const std::string bundle =
+        engine::Files::Read(engine::Files::AssetFolder() / "host/public/android/machine09").value();
+    engine::Files::Write(cache / "machine09", bundle.substr(0, bundle.size() / 2));
+    std::filesystem::create_directories(cache / "machine11" / "inner");
+    Play("settle\ntap MainMenuOverlay/slotsButton");
+    for (const int chapter : {9, 11}) {
+        EXPECT_FALSE(UnpackedThemeStorage::Instance()->IsCached(chapter)) << chapter;
+        Play(fmt::format("tap ThemesOverlay/Machine{:02}\nsettle", chapter));
+        EXPECT_TRUE(UnpackedThemeStorage::Instance()->IsCached(chapter)) << chapter;
+    }
+    Play("tap ThemesOverlay/Machine11\ntap MachineSelectionOverlay/m_catbutton[0]\nsettle\ntap "
+         "SlotsHUD/m_spinButton\nsettle");
+    EXPECT_TRUE(IsOpen("SlotsHUD"));
 }
 
 class MachineList : public GameTest, public testing::WithParamInterface<float> {};

@@ -19,6 +19,13 @@ constexpr const char* UNREACHABLE = "The service cannot be reached";
 constexpr std::chrono::days FACEBOOK_TOKEN_LIFE{60};
 constexpr std::size_t LONGEST_JOURNALED_FIELD = 2000;
 
+/// A user of the provider is remembered. One that does not read, from preferences of the wrong shape, is nobody: no
+/// renewal could sign them in, and the start would fail as if the network were down however often it was tried.
+bool IsRemembered(const char* key)
+{
+    return !Preferences::GetString(key).empty();
+}
+
 /// The user has no token after a failure.
 void Authenticate(std::string_view provider, const std::string& userId, std::function<void(const TestUser&)> onUser)
 {
@@ -92,7 +99,7 @@ void LocalFacebookLogin::LogOut()
 
 std::optional<FacebookAccessToken> LocalFacebookLogin::CurrentAccessToken() const
 {
-    if (!Preferences::HasKey(FACEBOOK_USER))
+    if (!IsRemembered(FACEBOOK_USER))
         return std::nullopt;
     return FacebookAccessToken{m_token, Preferences::GetString(FACEBOOK_USER), m_expiry, m_permissions};
 }
@@ -138,7 +145,7 @@ void LocalFacebookLogin::Graph(const std::string& query, const std::string& meth
 
 void LocalGoogleSignIn::SignIn(Handler onResult)
 {
-    if (Preferences::HasKey(GOOGLE_USER))
+    if (IsRemembered(GOOGLE_USER))
         return SignInSilently(std::move(onResult));
     SignInSheet::Show("Google", [onResult = std::move(onResult)](const std::string& userId) {
         if (userId.empty())
