@@ -125,6 +125,18 @@ TEST_F(TopBar, ItsGoldTrimStaysWholeWhileTheSparklesUnderItMove)
     EXPECT_THAT(SpoiltWhilePaintedInParts(trim, 20s), testing::IsEmpty());
 }
 
+TEST_F(TopBar, TheFooterCoversTheLastRowOfPixelsWhileTheSparklesUnderItMove)
+{
+    // Windows nearer square than 4:3 are taller than a whole number of units: 1706.7 at 1200x1000, 1843.2 at 1000x900.
+    LaunchToLobby();
+    for (const auto& [width, height] : {std::pair(1200, 1000), std::pair(1000, 900), std::pair(1150, 1000),
+                                        std::pair(1350, 1060), std::pair(900, 1000), std::pair(1024, 768)}) {
+        Play(fmt::format("size {} {}\nwait 0.5", width, height));
+        const std::map<std::string, QRect> lastRow{{"the last row", QRect(0, height - 1, width, 1)}};
+        EXPECT_THAT(SpoiltWhilePaintedInParts(lastRow, 2s), testing::IsEmpty()) << width << "x" << height;
+    }
+}
+
 TEST_F(TopBar, TheSideMenusCloseButtonLiesOnItsPanel)
 {
     LaunchToLobby();

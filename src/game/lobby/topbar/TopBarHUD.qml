@@ -155,7 +155,10 @@ Overlay {
     Strip {
         objectName: "m_footerBar"
         anchors.bottom: parent.bottom
-        height: Layers.footerHeight - 30
+        // On a screen that is not a whole number of units tall, a top edge between two units left the last row of pixels
+        // to the screens under the bar whenever they were repainted in part: the lobby's sparkles showed through it. The
+        // top keeps to a whole unit.
+        height: Layers.footerHeight - 30 + parent.height % 1
 
         Row {
             anchors { right: freeCoins.left; rightMargin: 20; bottom: parent.bottom }
