@@ -125,6 +125,38 @@ TEST_F(DesignHome, ASubmittedRoomEarnsItsCommentPiecesAndCoins)
     ExpectBalancesMatchSandbox();
 }
 
+TEST_F(DesignHome, APieceFromABriefcaseBoughtWhileDecoratingCanBePlacedAtOnce)
+{
+    Enter();
+    Play("tap \"DECORATE\"\ntap DesignHomeOverlay/nodeChair");
+    const auto chairs = [this] { return Account().Section("designhome")["furniture"]; };
+    const engine::Json before = chairs();
+    Play(R"(tap TopBarHUD/m_buyButton
+            tap ShopOverlay/m_briefCaseToggle
+            tap ShopOverlay/buyBriefcase[1]
+            tap GachaConfirmOverlay/m_btnBuy
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_nextButton
+            tap GachaOverlay/m_closeButton
+            tap ShopOverlay/closeBtn
+            gone ShopOverlay)");
+    ASSERT_NE(chairs(), before) << "the briefcase is to hold a chair";
+
+    // The strip lists the owned styles in their order, each with its count.
+    std::vector<std::string> owned, listed;
+    const engine::Json after = chairs();
+    for (int style = 0; style < FURNITURE_TYPE_COUNT; ++style) {
+        const engine::Json pieces = after.value(ToString(static_cast<FurnitureType>(style)), engine::Json::object());
+        if (const int count = pieces.value("Chair", 0); count > 0)
+            owned.push_back(fmt::format("{}x", count));
+    }
+    for (std::size_t item = 0; Shows(fmt::format("DesignHomeOverlay/DesignHomeDecorateItem[{}]", item)); ++item)
+        listed.push_back(TextOf(fmt::format("DesignHomeOverlay/DesignHomeDecorateItem[{}]/m_amountText", item)));
+    EXPECT_EQ(listed, owned);
+    ExpectBalancesMatchSandbox();
+}
+
 TEST_F(DesignHome, TheLoungesCaptionFollowsTheScreensShapeAsTheWindowIsResized)
 {
     const auto captioned = [] { return !drive::Inspector::Find("DesignHomeOverlay/m_iPadFooter").empty(); };

@@ -92,6 +92,9 @@ void RollBackSubmission()
 void DesignHomeManager::AddFurniture(FurnitureType type, FurnitureClass furnitureClass, int count)
 {
     PlayerDataManager::Instance()->FurnitureCount()[type][furnitureClass] += count;
+    // A briefcase bought from the store over the room brings pieces that can be placed at once.
+    if (const DesignHomeOverlay* editor = DesignHomeOverlay::IfOpen())
+        editor->UpdateOwnedCounts();
 }
 
 void DesignHomeManager::DeductFurniture(FurnitureType type, FurnitureClass furnitureClass, int count)

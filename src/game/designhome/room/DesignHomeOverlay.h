@@ -46,6 +46,12 @@ public:
     /// The pieces that show.
     Room PlacedRoom() const;
     bool IsTablePlaced() const;
+    /// The decorate footer lists the pieces owned now.
+    void UpdateOwnedCounts() const
+    {
+        if (m_decorateFooter)
+            m_decorateFooter->UpdateCounts();
+    }
 
     void SetNodeMode(FurnitureClass furnitureClass, bool active) const;
     void SetAllNodesMode(bool active) const;

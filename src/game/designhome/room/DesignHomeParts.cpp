@@ -122,20 +122,29 @@ void DesignHomeDecorateFooter::Open()
     SetActive(true);
     m_noSelectedObject.SetActive(true);
     m_strip.SetActive(false);
+    m_listedClass.reset();
     while (std::ssize(m_items) < FURNITURE_TYPE_COUNT)
         m_items.push_back(engine::Instantiate<DesignHomeDecorateItem>(m_strip.Content()));
 }
 
-void DesignHomeDecorateFooter::SetSelectedFurniture(FurnitureClass furnitureClass) const
+void DesignHomeDecorateFooter::SetSelectedFurniture(FurnitureClass furnitureClass)
 {
     m_noSelectedObject.SetActive(false);
     m_strip.SetActive(true);
     AnimateOpen();
+    m_listedClass = furnitureClass;
+    UpdateCounts();
+    m_strip.SetScrollPosition(0);
+}
+
+void DesignHomeDecorateFooter::UpdateCounts() const
+{
+    if (!m_listedClass)
+        return;
     for (int style = 0; DesignHomeDecorateItem * item : m_items) {
         const auto type = static_cast<FurnitureType>(style++);
-        item->SetFurniture(type, furnitureClass, DesignHomeManager::GetFurnitureCount(type, furnitureClass));
+        item->SetFurniture(type, *m_listedClass, DesignHomeManager::GetFurnitureCount(type, *m_listedClass));
     }
-    m_strip.SetScrollPosition(0);
 }
 
 void DesignHomeHistoryFooter::Open()

@@ -84,13 +84,17 @@ class DesignHomeDecorateFooter final : public engine::Behaviour {
 public:
     void Open();
     void Close() const { SetActive(false); }
-    void SetSelectedFurniture(FurnitureClass furnitureClass) const;
+    void SetSelectedFurniture(FurnitureClass furnitureClass);
     void AnimateOpen() const { Root().Play("Open"); }
+    /// The pieces of the chosen class as the store now has them, where they stand.
+    void UpdateCounts() const;
 
 private:
     engine::Node m_noSelectedObject = Child("m_noSelectedObject");
     engine::ScrollList m_strip = Child("m_strip");
     std::vector<DesignHomeDecorateItem*> m_items;
+    /// The class whose pieces the strip lists.
+    std::optional<FurnitureClass> m_listedClass;
 };
 
 /// A strip of miniatures: the newest rooms, or the sets of all styles.
