@@ -6,6 +6,8 @@
 #include "support/GameTest.h"
 #include "support/MachineTest.h"
 
+#include <set>
+
 namespace game {
 namespace {
 
@@ -35,6 +37,28 @@ TEST_F(TopBar, CoinsCountUpAfterAPauseAndDownAtOnceInTheirFullWidth)
     EXPECT_THAT(shown(), testing::AllOf(testing::Gt(5U), testing::Lt(FORTUNE / 2)));
     Advance(1s);
     EXPECT_EQ(shown(), 5U);
+}
+
+TEST_F(TopBar, ACountingBalanceKeepsOneSizeAtEveryShape)
+{
+    LaunchToLobby();
+    // Ones are the narrowest digits and noughts the widest: where the balance shrinks to fit, each fitted by itself
+    // took a size of its own, and a count through them grew and shrank as it went.
+    const std::uint64_t balances[] = {100'000'000, 111'111'111, 171'717'171, 500'000'000, 111'111'111};
+    for (const auto& [width, height] :
+         {std::pair(1024, 768), std::pair(1440, 1080), std::pair(1280, 720), std::pair(1600, 720)}) {
+        Play(fmt::format("size {} {}\nwait 0.5", width, height));
+        std::set<double> heights;
+        for (const std::uint64_t coins : balances) {
+            PlayerDataManager::Instance()->SetCoins(coins);
+            Advance(3s);
+            const auto counter = drive::Inspector::Find("TopBarHUD/m_coinsText");
+            ASSERT_EQ(counter.size(), 1U);
+            ASSERT_EQ(engine::Text(counter.front()).GetText(), engine::Strings::Grouped(coins));
+            heights.insert(counter.front().GetNumber("contentHeight"));
+        }
+        EXPECT_EQ(heights.size(), 1U) << "at " << width << "x" << height;
+    }
 }
 
 TEST_F(TopBar, ADiamondBalanceOfMillionsShowsWholeAtEveryShape)
