@@ -19,7 +19,7 @@ Overlay {
         Glow { anchors.centerIn: picture; width: 460; height: 400; z: 0; tone: "white"; opacity: 0.6 }
         Picture { id: side; x: Math.min(picture.x + picture.width * 0.68, area.width - 190); y: 130; width: 170; height: 170; rotation: 12 }
         Picture { id: picture; x: (parent.width - width) / 2 - 24; y: 8; width: 310; height: 310 }
-        Label { id: heading; x: 26; y: parent.height - 168; width: parent.width - 52; height: 84; size: 68; font.weight: Font.ExtraBold }
+        Label { id: heading; x: 26; y: parent.height - 168; width: parent.width - 52; height: 84; size: 66; font.weight: Font.ExtraBold }
         Label { id: line; x: 26; y: parent.height - 90; width: parent.width - 52; height: 54; size: 40; color: Colors.goldLight }
     }
 
@@ -79,7 +79,7 @@ Overlay {
                 }
                 Sparkles { count: 6 }
             }
-            Title { x: 30; y: parent.height - 450; width: parent.width - 60; height: 220; text: "SLOTS"; size: 200 }
+            Title { x: 30; y: parent.height - 450; width: parent.width - 60; height: 220; text: "SLOTS"; size: 165 }
             PrimaryButton {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 56 }
                 width: parent.width * 0.72

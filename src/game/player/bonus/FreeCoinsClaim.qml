@@ -8,7 +8,7 @@ PrimaryButton {
     anchors.fill: parent
     text: "FREE COINS"
     sprite: "coins"
-    size: 62
+    size: 59
 
     Pulse on scale { running: claim.visible; high: 1.04 }
 }

@@ -90,7 +90,7 @@ Overlay {
                 width: parent.width
 
                 Picture { width: parent.width; height: 240; sprite: "coins"; Sparkles { count: 5 } }
-                Title { objectName: "m_amountText"; width: parent.width; height: 190; size: Fonts.huge }
+                Title { objectName: "m_amountText"; width: parent.width; height: 190; size: 143 }
                 Label { width: parent.width; text: screen.sum; color: Colors.textSoft }
             }
             Well {
