@@ -243,6 +243,31 @@ TEST_F(Tutorial, AReferralNamesTheHostAndItsActionWaitsForTheEnd)
     EXPECT_TRUE(IsOpen("SettingsOverlay"));
 }
 
+// A promo code's link shows no reward popup during the tutorial, but what it pays is the player's at once: after the
+// last of the tutorial's spins, no spin's balance would bring it into the counters, and a spin whose result is playing
+// sets them to what its reply said.
+TEST_F(Tutorial, APromoCodeClaimedByALinkShowsInTheCountersWithoutItsPopup)
+{
+    Begin();
+    PlayUpTo(SPIN_AGAIN);
+    const std::int64_t balanceBefore = SlotsGameController::Instance()->m_enforceCur3;
+    Play("tap TutorialOverlay/continue");
+    Game().WaitUntil([&] { return SlotsGameController::Instance()->m_enforceCur3 != balanceBefore; },
+                     "the spin's reply");
+    ASSERT_FALSE(SlotsGameController::Instance()->DoneSpinning());
+    Play("link claimpromo LUCKY7");
+    Game().WaitUntil([] { return SlotsGameController::Instance()->DoneSpinning(); }, "the spin's result");
+    Play("wait 4");
+    ExpectBalancesMatchSandbox();
+
+    PlayUpTo(SIGN_IN);
+    Play("link claimpromo WELCOME\nwait 4");
+    EXPECT_FALSE(IsOpen("RewardOverlay"));
+    ExpectBalancesMatchSandbox();
+    Play(AS_GUEST + "\ngone TutorialOverlay\nsettle");
+    ExpectBalancesMatchSandbox();
+}
+
 TEST(TutorialAfterRestart, DoesNotComeAgain)
 {
     const drive::TemporaryFolder data;

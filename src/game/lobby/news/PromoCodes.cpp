@@ -4,11 +4,31 @@
 #include "game/analytics/events/EventManager.h"
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/framework/util/Tools.h"
+#include "game/player/data/PlayerDataManager.h"
 #include "game/player/rewards/RewardOverlay.h"
+#include "game/slots/spin/SlotsGameController.h"
 
 namespace game::PromoCodes {
 
 namespace {
+
+/// Without the popup, nothing else would add the reward: after the tutorial's last spin, no spin's balances bring it
+/// into the counters. A spin whose result is still playing sets the balances from its reply at the end, so the machine
+/// is told too.
+void CreditAtOnce(std::uint64_t coins, int diamonds, int entries)
+{
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    if (coins > 0)
+        player->AddCoins(coins);
+    if (diamonds > 0)
+        player->AddDiamonds(diamonds);
+    if (entries > 0)
+        player->AddEntries(entries);
+    if (auto* machine = SlotsGameController::Instance()) {
+        machine->m_enforceCur3 += static_cast<std::int64_t>(coins);
+        machine->m_enforceCur4 += diamonds;
+    }
+}
 
 void Grant(const std::string& code, const std::vector<PromoCodeClaimDataModel>& parts, bool show)
 {
@@ -23,6 +43,8 @@ void Grant(const std::string& code, const std::vector<PromoCodeClaimDataModel>& 
     }
     if (show)
         RewardOverlay::Instance()->Open("CLAIM", "YOUR REWARD:", coins, diamonds, entries);
+    else
+        CreditAtOnce(coins, diamonds, entries);
     EventManager::Instance()->Record_Player_ClaimPromoCode(code, coins, diamonds, entries);
 }
 
