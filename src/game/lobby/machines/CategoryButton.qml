@@ -47,7 +47,7 @@ TapArea {
             objectName: "m_DLLock"
             anchors.centerIn: parent
 
-            Title { objectName: "m_progressText"; width: 400; height: 110; color: Colors.text }
+            Title { objectName: "m_progressText"; width: 400; height: 110; size: 82; color: Colors.text }
             ProgressBar { objectName: "m_DLProgressBar"; width: 400 }
         }
     }

@@ -60,7 +60,7 @@ TapArea {
         objectName: "m_DLlockImage"
 
         // After a failed download the tile can be tapped again.
-        Title { objectName: "m_progressText"; y: 60; width: parent.width; height: 110; visible: !tile.interactable; color: Colors.text }
+        Title { objectName: "m_progressText"; y: 60; width: parent.width; height: 110; size: 82; visible: !tile.interactable; color: Colors.text }
         ProgressBar { objectName: "m_downloadBar"; x: 52; y: 180; width: 420; visible: !tile.interactable }
         Rare { visible: tile.interactable; sourceComponent: Tag { text: "TAP TO RETRY"; tint: Colors.red } }
     }

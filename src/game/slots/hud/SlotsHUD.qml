@@ -132,7 +132,7 @@ Overlay {
 
                         NumberAnimation on fill { from: 0; to: 1; duration: 1200; running: charge.visible }
                     }
-                    Title { y: 6; width: spin.width; height: 112; text: "SPIN"; size: 100; color: Colors.text; opacity: spin.interactable ? 1 : 0.6 }
+                    Title { y: 6; width: spin.width; height: 112; text: "SPIN"; size: 84; color: Colors.text; opacity: spin.interactable ? 1 : 0.6 }
                     Label { y: 118; width: spin.width; height: 44; text: "HOLD FOR AUTO"; size: Fonts.tiny; opacity: spin.interactable ? 1 : 0.6 }
                     Sparkles { objectName: "spinshine"; count: 4; size: 64 }
                 }
@@ -142,7 +142,7 @@ Overlay {
                     tint: Colors.red
                     visible: false
 
-                    Title { y: 6; width: spin.width; height: 112; text: "STOP"; size: 100; color: Colors.text }
+                    Title { y: 6; width: spin.width; height: 112; text: "STOP"; size: 84; color: Colors.text }
                     Label { objectName: "m_autoSpin"; y: 118; width: spin.width; height: 44; text: "AUTO-SPIN IS ON"; size: Fonts.tiny; visible: hud.autoSpin }
                 }
             }
