@@ -253,6 +253,32 @@ TEST_F(TournamentTest, ItRunsOutOfTimeWithItsPanelSlidAway)
     EXPECT_FALSE(IsOpen("PromptOverlay"));
 }
 
+// Vozida Reda, opened from the machine's menu, stands over it when the clock runs out, and the answer leaves both,
+// also from the middle of decorating a room.
+TEST_F(TournamentTest, ItRunsOutOfTimeInVozidaRedaOpenedFromTheMachine)
+{
+    OpenLobby();
+    for (const char* inVozidaReda : {"settle", "tap \"DECORATE\"\nwait 2"}) {
+        SCOPED_TRACE(inVozidaReda);
+        Play("tap TournamentLobby/joinButton[0]\nwait 1");
+        if (IsOpen("PromptQuestionOverlay"))
+            Play("tap \"Yes\"");
+        Enter();
+        Play(std::string("tap TopBarHUD/m_backMenuButton\ntap TopBarHUD/m_mansionButton\nuntil "
+                         "DesignHomeOverlay\n") +
+             inVozidaReda);
+        for (int minutes = 0; minutes < 30 && !IsOpen("PromptOverlay"); ++minutes)
+            Advance(1min);
+        ASSERT_EQ(TextOf("PromptOverlay/m_txtTitle"), "Out of Time");
+
+        Play("tap PromptOverlay/m_btnOkay\nsettle\nuntil TournamentLobby/joinButton");
+        EXPECT_FALSE(IsOpen("DesignHomeOverlay"));
+        EXPECT_FALSE(IsOpen("SlotsHUD"));
+        EXPECT_EQ(Profile::GetOnTournament(), 0);
+    }
+    EXPECT_TRUE(Requests("/slots/").empty()) << "no spin had to find out";
+}
+
 /// A screen shape, in pixels.
 struct Shape {
     const char* name;

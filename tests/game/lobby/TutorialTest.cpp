@@ -8,6 +8,7 @@
 #include "game/slots/hud/SlotsHUD.h"
 #include "game/slots/lines/SlotsBox.h"
 #include "game/slots/spin/SlotsGameController.h"
+#include "sandbox/competitions/Competitions.h"
 #include "sandbox/slots/Spin.h"
 #include "support/GameTest.h"
 
@@ -121,6 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
                "SweepstakesLobbyCarousel",
                GameMode::Sweepstakes}),
     [](const auto& each) { return each.param.name; });
+
+// The sweepstakes lobby opens as the tutorial ends, before the sign-in does: what it shows is the account's.
+TEST_F(Tutorial, SigningInToAnAccountAtTheEndShowsItsEntriesInTheSweepstakes)
+{
+    Begin();
+    PlayUpTo(SIGN_IN);
+    Sandbox().Run([id = Account().id](sandbox::World& world) {
+        sandbox::AddSweepstakesEntries(world, *world.FindPlayer(id), "HOUSE", 7);
+    });
+    Play("tap TutorialOverlay/googleLoginButton\ntap \"Vera Sterling\"\ngone TutorialOverlay\nsettle");
+    ASSERT_EQ(Account().name, "Vera");
+
+    const auto entries = [] {
+        std::vector<std::string> shown;
+        for (const engine::Text count : drive::Inspector::Find("SweepstakesLobbyCarousel/entriesText"))
+            shown.push_back(count.GetText());
+        return shown;
+    };
+    Play("tap SweepstakesLobbyCarousel/ZadarezIdevu/icon\nwait 2");
+    EXPECT_THAT(entries(), testing::Each("42"));
+    Play("tap SweepstakesLobbyCarousel/m_btnCloseStellon\nwait 1\ntap "
+         "SweepstakesLobbyCarousel/m_scrollViewToggle\nsettle");
+    EXPECT_THAT(entries(), testing::Contains("42"));
+    EXPECT_THAT(entries(), testing::Not(testing::Contains("7")));
+    EXPECT_FALSE(IsOpen("PromptOverlay"));
+}
 
 TEST_F(Tutorial, AFailedSpinCanBeSpunAgain)
 {

@@ -12,8 +12,15 @@ public:
     template <class Model>
     void SetSource(std::string endpoint, std::string query, Api::Handler<Model> onReply)
     {
+        SetSource<Model>([endpoint] { return endpoint; }, std::move(query), std::move(onReply));
+    }
+    /// For an address that is made at each request, such as one that names the player: a sign-in can change who that
+    /// is while the list's screen stays open.
+    template <class Model>
+    void SetSource(std::function<std::string()> endpoint, std::string query, Api::Handler<Model> onReply)
+    {
         m_request = [=, this] {
-            Api::Get<Model>(endpoint, query, Guard([=, this](const Api::Reply<Model>& reply) {
+            Api::Get<Model>(endpoint(), query, Guard([=, this](const Api::Reply<Model>& reply) {
                                 m_list.SetLoading(false);
                                 if (IsClosing())
                                     return;

@@ -87,6 +87,11 @@ void SweepstakesLobbyCarousel::Open()
     if (IsClosing())
         ShowAtOnce();
     BaseOverlay::Open();
+    Reload();
+}
+
+void SweepstakesLobbyCarousel::Reload()
+{
     currentSweepstakesResponseModel = {};
     m_tabs->Reset();
     m_tabs->AdjustToggles();

@@ -33,6 +33,8 @@ public:
     /// "recentwinners" or "howtowincash"; any other word opens the sweepstakes.
     void OpenTab(std::string_view tab);
     void Open() override;
+    /// Fetches what it shows again, as for an account that has signed in while it was open.
+    void Reload();
     void OpenStellonTab(const SweepstakesStellonData& data, StellonIconObject* icon) const;
     void CloseStellonTab() const;
     bool IsStellonTabShowing() const;

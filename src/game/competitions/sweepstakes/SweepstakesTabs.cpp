@@ -14,7 +14,7 @@ SweepstakesTabs::SweepstakesTabs(std::function<void(const CurrentSweepstakesResp
       m_infoPanels(Attach<LoopingPager>("m_infoPanels")), m_onChange(std::move(onChange))
 {
     currentSweepstakes->SetSource<CurrentSweepstakesResponseModel>(
-        "player/" + Api::PlayerId(), CurrentSweepstakesResponseModel::QUERY,
+        [] { return "player/" + Api::PlayerId(); }, CurrentSweepstakesResponseModel::QUERY,
         [onSweeps = std::move(onSweeps)](const auto& reply) {
             if (reply)
                 return onSweeps(*reply);

@@ -7,10 +7,18 @@
 #include "game/framework/dialogs/PromptOverlay.h"
 #include "game/framework/dialogs/PromptQuestionOverlay.h"
 #include "game/lobby/topbar/TopBarHUD.h"
+#include "game/slots/hud/SlotsHUD.h"
 
 namespace game {
 
 using engine::Strings::Grouped;
+
+namespace {
+
+/// Out of a panel, out of decorating, out of the room.
+constexpr int STEPS_OUT_OF_VOZIDA_REDA = 3;
+
+} // namespace
 
 void SlotsTournamentRanking::UpdateData(const TournamentPlayerData& row)
 {
@@ -113,8 +121,14 @@ void TournamentHUD::EndTournament(const std::string& reason)
     const TournamentPlayerData own = isRanked ? *found : TournamentPlayerData();
     const std::string standing = fmt::format("You have a score of {0} and are currently rank {1}.", Grouped(own.score),
                                              isRanked ? std::to_string(own.rank) : "-");
-    // Both endings can be on the screen at once, and only the first answer may leave the machine.
+    // Both endings can be on the screen at once, and only the first answer may leave the machine. Vozida Reda, opened
+    // from the machine's menu, may stand over it: it is left on the way, or the player would come back to a machine
+    // whose clock has run out and learn it only from a refused spin.
     const Action leave = [] {
+        for (int step = 0;
+             step < STEPS_OUT_OF_VOZIDA_REDA && Profile::GetGameMode() == GameMode::DesignHome && SlotsHUD::IfOpen();
+             ++step)
+            TopBarHUD::Instance()->OnClickBack(true);
         if (Profile::GetGameMode() == GameMode::Slots)
             TopBarHUD::Instance()->OnClickBack();
     };

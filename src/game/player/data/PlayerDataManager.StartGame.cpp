@@ -4,6 +4,7 @@
 
 #include "game/analytics/events/EventManager.h"
 #include "game/backend/api/Api.h"
+#include "game/competitions/sweepstakes/SweepstakesLobbyCarousel.h"
 #include "game/designhome/furniture/DesignHomeManager.h"
 #include "game/framework/Profile.h"
 #include "game/framework/assets/AssetBundleMngr.h"
@@ -42,9 +43,13 @@ Routine PlayerDataManager::StartGame()
         co_await AssetBundleMngr::Instance()->PrimeBaseAssetBundles(false);
         DesignHomeManager::Create();
     }
-    // A sign-in from the tutorial finds the lobby and the catalogues already there.
-    if (std::exchange(TutorialOpened, false))
+    // A sign-in from the tutorial finds the lobby and the catalogues already there, and the sweepstakes lobby that its
+    // end opened still showing what the guest held.
+    if (std::exchange(TutorialOpened, false)) {
+        if (SweepstakesLobbyCarousel* sweepstakes = SweepstakesLobbyCarousel::IfOpen())
+            sweepstakes->Reload();
         co_return LoadingOverlay::Instance()->Close();
+    }
 
     SettingsOverlay::LoadCurrentSettings();
     IAPManager::Instance()->Init();
