@@ -358,5 +358,32 @@ TEST_F(TopBarInAMachine, TheEntriesCounterGoesOnToTheNextDrawWhenOneEndsDuringPl
     EXPECT_THAT(shown, testing::Contains(std::to_string(held)));
 }
 
+// A spin's entries come at any moment of the counter's turn from one pool to the next, which the spins of an auto-spin
+// meet sooner or later.
+TEST_F(TopBarInAMachine, AnUpdateDuringTheEntriesCountersTurnShowsTheIconOfThePoolThatItCounts)
+{
+    LaunchToMachine();
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    auto pools = player->DisplayEntries();
+    ASSERT_EQ(pools.size(), 2U);
+    pools[1].totalEntries = pools[0].totalEntries / 2 + 1;
+    player->SetEntries({pools[1]});
+    Advance(4s);
+
+    const std::string settled = TextOf("TopBarHUD/m_dailyEntriesText");
+    for (int frame = 0; frame < 400 && TextOf("TopBarHUD/m_dailyEntriesText") == settled; ++frame)
+        Advance(0.05s);
+    ASSERT_NE(TextOf("TopBarHUD/m_dailyEntriesText"), settled) << "the counter never turned";
+    player->SetEntries({pools[0]});
+    Advance(4s);
+
+    const engine::Image icon(TopBarHUD::Instance()->Root().Child("m_dailyEntriesStelImage"));
+    const auto shown =
+        std::ranges::find(pools, icon.GetSprite(), &AWSResponseModels::EntriesSubmittedDataModel::IconSprite);
+    ASSERT_NE(shown, pools.end());
+    EXPECT_EQ(TextOf("TopBarHUD/m_dailyEntriesText"), engine::Strings::Grouped(shown->totalEntries))
+        << shown->shortCode;
+}
+
 } // namespace
 } // namespace game

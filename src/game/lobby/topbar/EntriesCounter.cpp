@@ -31,6 +31,7 @@ void EntriesCounter::Refresh(std::string_view shortCode)
     displayedEntries = PlayerDataManager::Instance()->DisplayEntries();
     m_dailyEntriesStelImage.SetActive(!displayedEntries.empty());
     m_count.Stop();
+    StopTurn();
     if (displayedEntries.empty()) {
         currentCycleEntryRoutine.Stop();
         Show(0);
@@ -67,12 +68,20 @@ Routine EntriesCounter::Cycle()
         const auto flip = [this](double degrees) { m_dailyEntriesStelImage.SetFlip(degrees); };
         const auto turnBack = [this, pool, flip] {
             ShowIcon(pool);
-            TweenValue(90, 0, {.duration = HALF_TURN, .delay = 0.01s}, flip);
+            m_turn = TweenValue(90, 0, {.duration = HALF_TURN, .delay = 0.01s}, flip);
         };
-        TweenValue(0, 90, {.duration = HALF_TURN, .onComplete = turnBack}, flip);
+        m_turn = TweenValue(0, 90, {.duration = HALF_TURN, .onComplete = turnBack}, flip);
         Show(0);
         CountTo(pool.totalEntries, {.duration = 0.5s, .ease = Ease::OutQuad});
     }
+}
+
+void EntriesCounter::StopTurn()
+{
+    // Left to run, a turn that an update cut short would end on the icon of the pool that it was turning to, beside
+    // the count of the pool that the update shows.
+    m_turn.Stop();
+    m_dailyEntriesStelImage.SetFlip(0);
 }
 
 void EntriesCounter::ShowIcon(const Pool& pool) const

@@ -16,6 +16,7 @@ private:
 
     static std::vector<Pool> PoolsOfMachine(const std::vector<Pool>& pools);
     Routine Cycle();
+    void StopTurn();
     void ShowIcon(const Pool& pool) const;
     void Show(int count);
     void CountTo(int target, engine::Tween tween);
@@ -27,6 +28,8 @@ private:
     int m_shown = 0;
     engine::RoutineHandle m_count;
     engine::RoutineHandle currentCycleEntryRoutine;
+    /// The icon's turn from one pool to the next.
+    engine::RoutineHandle m_turn;
 };
 
 } // namespace game
