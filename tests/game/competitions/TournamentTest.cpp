@@ -6,6 +6,8 @@
 #include "sandbox/slots/Spin.h"
 #include "support/GameTest.h"
 
+#include <set>
+
 namespace game {
 
 using testing::HasSubstr;
@@ -207,6 +209,25 @@ TEST_F(TournamentTest, ARowAsksInItsLastTenMinutesAndEndsWhenItsCountdownPassesZ
          "TournamentLobby/endsText[0] Ended");
     EXPECT_FALSE(engine::Button(drive::Inspector::Find("TournamentLobby/joinButton").front()).IsInteractable());
     EXPECT_TRUE(Requests("tournaments/details").empty());
+}
+
+TEST_F(TournamentTest, ARowsCountdownKeepsOneSizeAsItTicks)
+{
+    // Ones are the narrowest digits and noughts the widest: fitted to each second by itself, the countdown grew and
+    // shrank as it ticked.
+    LaunchToLobby();
+    AnswerTournaments({{"soon", 8min + 11.5s}});
+    Play("tap MainMenuOverlay/tournamentButton\nuntil TournamentLobby/endsText[0]");
+    std::set<std::string> texts;
+    std::set<double> heights;
+    for (int second = 0; second < 20; ++second) {
+        const engine::Node countdown = drive::Inspector::Find("TournamentLobby/endsText[0]").front();
+        texts.insert(engine::Text(countdown).GetText());
+        heights.insert(countdown.GetNumber("contentHeight"));
+        Advance(1s);
+    }
+    EXPECT_GT(texts.size(), 10U);
+    EXPECT_EQ(heights.size(), 1U);
 }
 
 TEST_F(TournamentTest, TheLeaderAtTheEndFindsTheResultAndThePrize)

@@ -10,5 +10,5 @@ Well {
     height: 84
 
     Icon { id: glyph; x: 22; width: 50; height: parent.height; size: Fonts.small; color: Colors.cyan }
-    Label { id: value; anchors { fill: parent; leftMargin: 76; rightMargin: 20 } size: 52 }
+    Figure { id: value; anchors { fill: parent; leftMargin: 76; rightMargin: 20 } largest: 52 }
 }

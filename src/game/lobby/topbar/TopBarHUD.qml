@@ -17,17 +17,7 @@ Overlay {
         height: 96
         border.color: Colors.goldDark
 
-        // A count keeps one size: fitted to each number on its way, it grew as its digits narrowed and shrank as they
-        // widened. Its size is the one at which the number fits with every digit as wide as a nought.
-        Label {
-            id: widest
-            anchors.fill: count
-            visible: false
-            shadowed: false
-            text: count.text.replace(/[0-9]/g, "0")
-            font.weight: Font.ExtraBold
-        }
-        Label { id: count; anchors { fill: parent; leftMargin: 102; rightMargin: parent.rightRoom } text: "0"; size: widest.fontInfo.pixelSize; font.weight: Font.ExtraBold }
+        Figure { id: count; anchors { fill: parent; leftMargin: 102; rightMargin: parent.rightRoom } text: "0"; font.weight: Font.ExtraBold }
         Picture { id: currency; x: -30; y: -12; width: 120; height: 120 }
     }
 
