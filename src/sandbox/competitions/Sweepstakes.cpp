@@ -167,8 +167,13 @@ Json AddSweepstakesEntries(World& world, Player& player, const std::string& mach
     auto entries = player.Load<Entries>(ENTRIES);
     Json pools = Json::array();
     for (const Sweep& sweep : Sweeps(world)) {
-        if (count > 0 && sweep.instant.empty() && sweep.IsPlayedOn(machine))
-            pools.push_back(sweep.Pool(world, count, entries[sweep.CurrentId(world)] += count));
+        if (count > 0 && sweep.instant.empty() && sweep.IsPlayedOn(machine)) {
+            // A pool that is full stays full; past its top it would read negative.
+            int& held = entries[sweep.CurrentId(world)];
+            held =
+                static_cast<int>(std::min<std::int64_t>(std::int64_t{held} + count, std::numeric_limits<int>::max()));
+            pools.push_back(sweep.Pool(world, count, held));
+        }
     }
     player.Save(ENTRIES, entries);
     return pools;

@@ -1,11 +1,19 @@
 #include "sandbox/core/Player.h"
 
+#include <algorithm>
+
 namespace sandbox {
 
 void Player::AddCoins(std::uint64_t amount)
 {
     const std::uint64_t held = std::min(coins, MOST_COINS);
     coins = held + std::min(amount, MOST_COINS - held);
+}
+
+void Player::AddDiamonds(int amount)
+{
+    diamonds = static_cast<int>(std::clamp<std::int64_t>(
+        std::int64_t{diamonds} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Player::PayCoins(std::uint64_t price, const std::string& errorCode)

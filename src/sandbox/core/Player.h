@@ -42,6 +42,8 @@ struct Player {
     /// Replies carry the balance as a signed 64-bit number, so it goes no higher than that.
     static constexpr std::uint64_t MOST_COINS = std::numeric_limits<std::int64_t>::max();
     void AddCoins(std::uint64_t amount);
+    /// Stops at the most that the wallet holds, where a sum past it would turn the balance negative.
+    void AddDiamonds(int amount);
     /// Each refuses the request with that code when the wallet is short.
     void PayCoins(std::uint64_t price, const std::string& errorCode = "INSUFFICIENT_COINS");
     void PayDiamonds(int price, const std::string& errorCode = "INSUFFICIENT_DIAMONDS");

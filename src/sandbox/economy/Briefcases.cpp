@@ -31,7 +31,7 @@ Drop Draw(World& world, Player& player, const Rules::Metal& metal, const std::st
         return DropCollectible(world, player);
     if (category == "cur4") {
         const int diamonds = world.Pick(metal.diamonds);
-        player.diamonds += diamonds;
+        player.AddDiamonds(diamonds);
         return {.category = category, .value = diamonds};
     }
     const std::uint64_t coins = world.Pick(metal.coins);

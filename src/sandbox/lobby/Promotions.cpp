@@ -61,7 +61,7 @@ Json ClaimCode(Call& call)
     me.Save(CLAIMS, claims);
     for (const Reward& reward : promotion->second.rewards) {
         me.AddCoins(reward.cur3);
-        me.diamonds += reward.cur4;
+        me.AddDiamonds(reward.cur4);
     }
     return {{"promoData", engine::json::Write(promotion->second.rewards)},
             {"playerData", engine::json::Write(Reward{me.coins, me.diamonds})}};

@@ -47,7 +47,7 @@ void LevelUp(World& world, Player& player, Json& data)
     const int coins = rules.baseCoins + rules.coinsPerLevel * level;
     const int diamonds = 1 + level / rules.levelsPerDiamond;
     player.AddCoins(coins);
-    player.diamonds += diamonds;
+    player.AddDiamonds(diamonds);
     player.advertRewards["LEVEL_UP_DOUBLE"] = coins;
     data["levelUpRewards"] = {{"cur1", 0}, {"cur2", 0}, {"cur3", coins}, {"cur4", diamonds}};
     data["levelUpCoinsDoubleRV"] = true;
@@ -94,7 +94,7 @@ void DrawDrops(World& world, Player& player, Json& data)
     const Rules& rules = RulesOf(world);
     if (world.Chance(rules.diamondChance)) {
         const int diamonds = player.BoostFactor(Player::DIAMOND, world.Now());
-        player.diamonds += diamonds;
+        player.AddDiamonds(diamonds);
         data["droppedDiamonds"] = diamonds;
     }
     const int boost = player.BoostFactor(Player::DROP, world.Now());

@@ -255,6 +255,53 @@ TEST_F(TournamentTest, TheLeaderAtTheEndFindsTheResultAndThePrize)
 }
 
 // The clock stands in the panel that the player may slide away, and the tournament ends all the same, once.
+// A popular tournament draws entrants by the ten thousand.
+TEST_F(TournamentTest, EntrantsOfTensOfThousandsShowWholeOnTheirRows)
+{
+    LaunchToLobby();
+    const std::vector<std::pair<int, std::string>> entrants{{999, "999"}, {9'999, "9999"}, {99'999, "99999"}};
+    std::vector<ActiveTournamentDataModel> list;
+    for (std::size_t i = 0; i < entrants.size(); ++i)
+        list.push_back({.tournamentId = fmt::format("crowded-{}", i),
+                        .stelId = "nobody",
+                        .endEpoch = engine::Time::ToUnixMilliseconds(engine::Time::UtcNow()) + 3'600'000,
+                        .numParticipants = entrants[i].first});
+    Answer("type=active", engine::json::Dump(engine::json::Write(ActiveTournamentsResponseModel{true, list})));
+    Play("tap MainMenuOverlay/tournamentButton\nsettle\nuntil TournamentLobby/joinButton");
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 720)}) {
+        Play(fmt::format("size {} {}\nwait 0.5", width, height));
+        for (std::size_t i = 0; i < entrants.size(); ++i) {
+            const auto label = drive::Inspector::Find(fmt::format("TournamentLobby/entrantsText[{}]", i));
+            ASSERT_EQ(label.size(), 1U);
+            EXPECT_EQ(engine::Text(label.front()).GetText(), entrants[i].second);
+            EXPECT_FALSE(label.front().GetBool("truncated")) << entrants[i].second << " at " << width << "x" << height;
+        }
+    }
+}
+
+// In a crowded tournament the player's own row, last in the ranking, can stand in the thousands.
+TEST_F(TournamentTest, RanksOfThousandsShowWholeInTheRanking)
+{
+    OpenLobby();
+    Play(JOIN);
+    Enter();
+    const std::vector<std::pair<int, std::string>> ranks{
+        {1, "01"}, {100, "100"}, {999, "999"}, {1'000, "1000"}, {9'999, "9999"}};
+    std::vector<TournamentPlayerData> rows;
+    for (const auto& [rank, text] : ranks)
+        rows.push_back({.rank = rank, .score = 1'000'000, .playerName = "Mia", .isPlayer = rank == 9'999});
+    SlotsHUD::Exist()->Tournament_HUD()->UpdateData(Stack(), 12'000, rows);
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 720)}) {
+        Play(fmt::format("size {} {}\nwait 0.5", width, height));
+        for (std::size_t i = 0; i < ranks.size(); ++i) {
+            const auto label = drive::Inspector::Find(fmt::format("SlotsHUD/topPlayers[{}]/m_rankingText", i));
+            ASSERT_EQ(label.size(), 1U);
+            EXPECT_EQ(engine::Text(label.front()).GetText(), ranks[i].second);
+            EXPECT_FALSE(label.front().GetBool("truncated")) << ranks[i].second << " at " << width << "x" << height;
+        }
+    }
+}
+
 TEST_F(TournamentTest, ItRunsOutOfTimeWithItsPanelSlidAway)
 {
     OpenLobby();

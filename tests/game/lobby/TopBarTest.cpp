@@ -222,6 +222,35 @@ TEST_F(TopBar, BoostersTickInTheirLastDayAndThenGo)
     EXPECT_FALSE(Shows("TopBarHUD/m_diamondBooster"));
 }
 
+// Packs of 14 days add up: a few months of a booster read whole on its badge.
+TEST_F(TopBar, ABoosterOfMonthsShowsItsDaysWholeAtEveryShape)
+{
+    LaunchToLobby();
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    for (const auto& [days, text] :
+         {std::pair(14, "14 DAYS"), std::pair(100, "100 DAYS"), std::pair(288, "288 DAYS")}) {
+        const engine::UtcTime now = engine::Time::UtcNow();
+        player->SetXPBoosterExpirationDate(now + std::chrono::days(days) + 1h);
+        player->SetDropBoosterExpirationDate(now + std::chrono::days(days) + 1h);
+        player->SetDiamondBoosterExpirationDate(now + std::chrono::days(days) + 1h);
+        TopBarHUD::Instance()->UpdateXPBooster(now);
+        TopBarHUD::Instance()->UpdateDropBooster(now);
+        TopBarHUD::Instance()->UpdateDiamondBooster(now);
+        for (const auto& [width, height] :
+             {std::pair(1280, 720), std::pair(1024, 768), std::pair(1440, 1080), std::pair(1600, 720)}) {
+            Play(fmt::format("size {} {}\nwait 0.5", width, height));
+            for (const char* countdown :
+                 {"TopBarHUD/m_experienceText", "TopBarHUD/m_dropText", "TopBarHUD/m_diamondText"}) {
+                const auto label = drive::Inspector::Find(countdown);
+                ASSERT_EQ(label.size(), 1U);
+                EXPECT_EQ(engine::Text(label.front()).GetText(), text);
+                EXPECT_FALSE(label.front().GetBool("truncated"))
+                    << countdown << " " << text << " at " << width << "x" << height;
+            }
+        }
+    }
+}
+
 TEST_F(TopBar, ABoosterCountdownKeepsToTheClockWhileTheGameIsAway)
 {
     LaunchToLobby();

@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 
 Card {
-    width: 516
+    width: 536
     height: parent.height
 
     Column {
@@ -18,7 +18,8 @@ Card {
             spacing: 12
 
             Fact { width: 290; icon: Icons.clock; textName: "endsText" }
-            Fact { width: 170; icon: Icons.users; textName: "entrantsText" }
+            // Room for five digits of entrants.
+            Fact { width: 190; icon: Icons.users; textName: "entrantsText" }
         }
     }
     PrimaryButton { objectName: "joinButton"; x: 36; y: parent.height - 156; width: parent.width - 72; height: 132; text: "JOIN" }

@@ -12,14 +12,15 @@ Row {
         property alias text: kind.text
         property alias textName: countdown.objectName
 
-        width: 330
+        width: 362
         height: 52
         radius: 26
         visible: false
 
         Picture { id: icon; x: 2; y: 2; width: 48; height: 48 }
         Label { id: kind; x: 54; width: 160; height: 52; size: 28; color: Colors.goldLight }
-        Label { id: countdown; x: 214; width: 106; height: 52; size: 32 }
+        // Room for the days of a few months of packs.
+        Label { id: countdown; x: 214; width: 138; height: 52; size: 32 }
     }
 
     BoosterBadge {
