@@ -3,12 +3,16 @@
 #include "game/designhome/furniture/DesignHomeManager.h"
 #include "game/framework/Profile.h"
 #include "game/framework/util/Tools.h"
+#include "game/lobby/machines/ThemeButton.h"
+#include "game/lobby/machines/ThemesOverlay.h"
+#include "game/lobby/main/MainMenuOverlay.h"
 #include "game/lobby/tutorial/TutorialOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "game/slots/hud/SlotsHUD.h"
 #include "game/slots/lines/SlotsBox.h"
 #include "game/slots/spin/SlotsGameController.h"
 #include "sandbox/competitions/Competitions.h"
+#include "sandbox/lobby/Catalogue.h"
 #include "sandbox/slots/Spin.h"
 #include "support/GameTest.h"
 
@@ -148,6 +152,108 @@ TEST_F(Tutorial, SigningInToAnAccountAtTheEndShowsItsEntriesInTheSweepstakes)
     EXPECT_THAT(entries(), testing::Not(testing::Contains("7")));
     EXPECT_FALSE(IsOpen("PromptOverlay"));
 }
+
+class SigningInAtTheEnd;
+
+/// What the tutorial's end leaves open, and what that screen must show of the account signed in at the end.
+struct OpenAtTheSignIn {
+    std::string name;
+    std::string state;
+    std::string signIn;
+    std::function<void(SigningInAtTheEnd&, const sandbox::Player&)> expectTheAccounts;
+};
+
+class SigningInAtTheEnd : public Tutorial, public testing::WithParamInterface<OpenAtTheSignIn> {
+public:
+    void Do(std::string_view script) { Play(script); }
+    /// Whether each machine of the catalogue is open to the account at its first bet category.
+    std::map<int, bool> OpenMachines(const sandbox::Player& account)
+    {
+        std::map<int, bool> open;
+        Sandbox().Run([&](sandbox::World& world) {
+            for (const sandbox::catalogue::Machine& machine : sandbox::catalogue::Machines(world))
+                open[machine.Chapter()] = sandbox::catalogue::IsUnlocked(account, machine, 0);
+        });
+        return open;
+    }
+};
+
+// The guest holds entries that the account does not, and the account's lobby coins are an hour away where the guest's
+// are due: each open screen must show the account's, as a fresh start into it would.
+TEST_P(SigningInAtTheEnd, LeavesTheOpenScreenShowingTheAccount)
+{
+    const OpenAtTheSignIn& open = GetParam();
+    Begin(Remote(END_STATE, {{"state", open.state}}));
+    PlayUpTo(SIGN_IN);
+    EditAccount([](sandbox::World& world, sandbox::Player& guest) {
+        sandbox::AddSweepstakesEntries(world, guest, "HOUSE", 7);
+    });
+    // The account opens at the sign-in, and its record is read once the game has said where the device is.
+    onRequest = [this](const engine::WebRequest& request) {
+        if (request.url.find("player/updatelocation/") != std::string::npos) {
+            EditAccount([](sandbox::World& world, sandbox::Player& account) {
+                account.Section("bonuses")["lobbyClaimed"] = sandbox::ToTimestamp(world.Now());
+                account.Section("bonuses")["lobbyReady"] = sandbox::ToTimestamp(world.Now() + 1h);
+            });
+        }
+        return std::optional<engine::WireFault>();
+    };
+    Play(open.signIn + "\ntap \"Vera Sterling\"\nsettle");
+    const sandbox::Player account = Account();
+    ASSERT_EQ(account.name, "Vera");
+
+    ExpectBalancesMatchSandbox();
+    EXPECT_EQ(TextOf("TopBarHUD/m_levelText"), std::to_string(account.level));
+    open.expectTheAccounts(*this, account);
+    EXPECT_FALSE(IsOpen("PromptOverlay"));
+}
+
+const std::string AT_THE_END = "tap TutorialOverlay/googleLoginButton";
+
+void ExpectLobbyCoinsCountingDown()
+{
+    EXPECT_THAT(drive::Inspector::Find("TopBarHUD/m_claimButton"), testing::IsEmpty());
+    EXPECT_THAT(drive::Inspector::Find("TopBarHUD/m_timerTextNormal"), testing::Not(testing::IsEmpty()));
+}
+
+void ExpectMainLobbyForTheAccount(SigningInAtTheEnd&, const sandbox::Player&)
+{
+    ExpectLobbyCoinsCountingDown();
+    // The banner that offers a sign-in is for guests.
+    EXPECT_THAT(MainMenuOverlay::Instance()->news,
+                testing::Not(testing::Contains(
+                    testing::Field(&MainMenuOverlay::RedirectionNews::redirection, "facebookconnect"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, SigningInAtTheEnd,
+    testing::Values(OpenAtTheSignIn{"SweepstakesLobby", "sweepstakes", AT_THE_END,
+                                    [](SigningInAtTheEnd&, const sandbox::Player&) { ExpectLobbyCoinsCountingDown(); }},
+                    OpenAtTheSignIn{"MainLobby", "main", AT_THE_END, ExpectMainLobbyForTheAccount},
+                    OpenAtTheSignIn{
+                        "MainLobbyFromTheSettings", "main",
+                        AS_GUEST + "\nsettle\ntap TopBarHUD/m_settingsButton\ntap SettingsOverlay/GoogleLoginButton",
+                        ExpectMainLobbyForTheAccount},
+                    OpenAtTheSignIn{"MachineList", "theme", AT_THE_END,
+                                    [](SigningInAtTheEnd& test, const sandbox::Player& account) {
+                                        ExpectLobbyCoinsCountingDown();
+                                        const std::map<int, bool> open = test.OpenMachines(account);
+                                        for (const ThemeButton* tile : ThemesOverlay::Instance()->ThemeButtons()) {
+                                            if (open.contains(tile->Chapter()))
+                                                EXPECT_EQ(tile->Lock(), !open.at(tile->Chapter()))
+                                                    << "machine " << tile->Chapter();
+                                        }
+                                    }},
+                    OpenAtTheSignIn{"Machine", "other", AT_THE_END,
+                                    [](SigningInAtTheEnd& test, const sandbox::Player&) {
+                                        test.Do("tap SlotsHUD/prizesButton\nwait 1");
+                                        std::vector<std::string> shown;
+                                        for (const engine::Text count : drive::Inspector::Find("SlotsHUD/entriesText"))
+                                            shown.push_back(count.GetText());
+                                        EXPECT_THAT(shown, testing::Contains("42"));
+                                        EXPECT_THAT(shown, testing::Not(testing::Contains("7")));
+                                    }}),
+    [](const auto& each) { return each.param.name; });
 
 TEST_F(Tutorial, AFailedSpinCanBeSpunAgain)
 {

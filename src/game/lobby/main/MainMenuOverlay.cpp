@@ -74,9 +74,7 @@ void MainMenuOverlay::Open()
     Profile::SetGameMode(GameMode::Standby);
     Overlay::Open();
     TopBarHUD::Instance()->UpdateMode();
-    // A sign-in changes which banners are for this player.
-    if (const bool guest = CasinoServer::IsGuest(); std::exchange(m_bannersForGuest, guest) != guest)
-        LoadBanners();
+    UpdateBanners();
     sweepsButton.SetActive(SwrveManager::ShowsInstantWins());
     ShowRandomStellon();
     if (!currentRotateStel.IsRunning())
@@ -86,6 +84,13 @@ void MainMenuOverlay::Open()
 void MainMenuOverlay::Close()
 {
     SetActive(false);
+}
+
+void MainMenuOverlay::UpdateBanners()
+{
+    // A sign-in changes which banners are for this player.
+    if (const bool guest = CasinoServer::IsGuest(); std::exchange(m_bannersForGuest, guest) != guest)
+        LoadBanners();
 }
 
 void MainMenuOverlay::LoadBanners()

@@ -46,6 +46,8 @@ public:
 
     /// Asks for this player's banners again.
     void LoadBanners();
+    /// Asks for them again when the player has signed in or out since they were last asked for.
+    void UpdateBanners();
 
     std::vector<RedirectionNews> news;
 

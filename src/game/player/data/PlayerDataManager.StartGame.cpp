@@ -10,6 +10,7 @@
 #include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/framework/startup/ProgressLoadingOverlay.h"
+#include "game/lobby/machines/ThemesOverlay.h"
 #include "game/lobby/main/MainMenuOverlay.h"
 #include "game/lobby/settings/SettingsOverlay.h"
 #include "game/lobby/topbar/TopBarHUD.h"
@@ -43,11 +44,10 @@ Routine PlayerDataManager::StartGame()
         co_await AssetBundleMngr::Instance()->PrimeBaseAssetBundles(false);
         DesignHomeManager::Create();
     }
-    // A sign-in from the tutorial finds the lobby and the catalogues already there, and the sweepstakes lobby that its
-    // end opened still showing what the guest held.
+    // A sign-in from the tutorial finds the lobby and the catalogues already there, and the screen that its end opened
+    // still showing what the guest held.
     if (std::exchange(TutorialOpened, false)) {
-        if (SweepstakesLobbyCarousel* sweepstakes = SweepstakesLobbyCarousel::IfOpen())
-            sweepstakes->Reload();
+        ShowInOpenScreens();
         co_return LoadingOverlay::Instance()->Close();
     }
 
@@ -117,6 +117,18 @@ void PlayerDataManager::ShowInTopBar() const
     topBar->UpdateSocialImage();
     topBar->InitUnreadIndicators();
     PlayerVipManager::Instance()->CheckForVIP();
+}
+
+void PlayerDataManager::ShowInOpenScreens()
+{
+    if (SweepstakesLobbyCarousel* sweepstakes = SweepstakesLobbyCarousel::IfOpen())
+        sweepstakes->Reload();
+    if (MainMenuOverlay* lobby = MainMenuOverlay::IfOpen())
+        lobby->UpdateBanners();
+    if (ThemesOverlay* machines = ThemesOverlay::IfOpen())
+        machines->UpdateInfo();
+    if (FreeCoinsButton* freeCoins = TopBarHUD::Instance()->m_freeCoinsButton)
+        freeCoins->UpdateFreeCoins();
 }
 
 void PlayerDataManager::TrackLoginStreak()

@@ -172,6 +172,8 @@ private:
     Routine StartGame();
     Routine SettleKeptPurchases();
     void ShowInTopBar() const;
+    /// Shows an account that has signed in in the screens left open, which hold what they showed of the one before.
+    static void ShowInOpenScreens();
     void TrackLoginStreak();
     Routine RequestDailyBonus();
 
