@@ -61,6 +61,14 @@ std::string GameTest::TextOf(std::string_view target)
     return texts.empty() ? "(nothing shows)" : texts.front();
 }
 
+void GameTest::ExpectWhole(std::string_view target, std::string_view text, std::string_view where)
+{
+    const std::vector<engine::Node> labels = drive::Inspector::Find(target);
+    ASSERT_EQ(labels.size(), 1U) << target;
+    EXPECT_EQ(engine::Text(labels.front()).GetText(), text) << target;
+    EXPECT_FALSE(labels.front().GetBool("truncated")) << target << " " << text << " " << where;
+}
+
 void GameTest::Spoil(std::string urlPart, engine::WireFault fault, int times)
 {
     m_spoilers.push_back({std::move(urlPart), std::move(fault), times});

@@ -43,6 +43,9 @@ protected:
     static bool Shows(std::string_view target) { return !drive::Inspector::Find(target).empty(); }
     /// The first text that the target shows.
     static std::string TextOf(std::string_view target);
+    /// Expects the one label that the target names to read `text` whole, with nothing of it cut off; `where` says at
+    /// which shape, or of what, when it does not.
+    static void ExpectWhole(std::string_view target, std::string_view text, std::string_view where);
 
     /// Spoils the next `times` requests whose address contains `urlPart`.
     void Spoil(std::string urlPart, engine::WireFault fault, int times = 1);

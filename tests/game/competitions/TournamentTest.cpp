@@ -270,12 +270,9 @@ TEST_F(TournamentTest, EntrantsOfTensOfThousandsShowWholeOnTheirRows)
     Play("tap MainMenuOverlay/tournamentButton\nsettle\nuntil TournamentLobby/joinButton");
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 720)}) {
         Play(fmt::format("size {} {}\nwait 0.5", width, height));
-        for (std::size_t i = 0; i < entrants.size(); ++i) {
-            const auto label = drive::Inspector::Find(fmt::format("TournamentLobby/entrantsText[{}]", i));
-            ASSERT_EQ(label.size(), 1U);
-            EXPECT_EQ(engine::Text(label.front()).GetText(), entrants[i].second);
-            EXPECT_FALSE(label.front().GetBool("truncated")) << entrants[i].second << " at " << width << "x" << height;
-        }
+        for (std::size_t i = 0; i < entrants.size(); ++i)
+            ExpectWhole(fmt::format("TournamentLobby/entrantsText[{}]", i), entrants[i].second,
+                        fmt::format("at {}x{}", width, height));
     }
 }
 
@@ -293,12 +290,9 @@ TEST_F(TournamentTest, RanksOfThousandsShowWholeInTheRanking)
     SlotsHUD::Exist()->Tournament_HUD()->UpdateData(Stack(), 12'000, rows);
     for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 720)}) {
         Play(fmt::format("size {} {}\nwait 0.5", width, height));
-        for (std::size_t i = 0; i < ranks.size(); ++i) {
-            const auto label = drive::Inspector::Find(fmt::format("SlotsHUD/topPlayers[{}]/m_rankingText", i));
-            ASSERT_EQ(label.size(), 1U);
-            EXPECT_EQ(engine::Text(label.front()).GetText(), ranks[i].second);
-            EXPECT_FALSE(label.front().GetBool("truncated")) << ranks[i].second << " at " << width << "x" << height;
-        }
+        for (std::size_t i = 0; i < ranks.size(); ++i)
+            ExpectWhole(fmt::format("SlotsHUD/topPlayers[{}]/m_rankingText", i), ranks[i].second,
+                        fmt::format("at {}x{}", width, height));
     }
 }
 

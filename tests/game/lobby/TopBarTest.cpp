@@ -70,10 +70,7 @@ TEST_F(TopBar, ADiamondBalanceOfMillionsShowsWholeAtEveryShape)
         for (const auto& [width, height] :
              {std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720), std::pair(800, 600)}) {
             Play(fmt::format("size {} {}\nwait 0.5", width, height));
-            const auto counter = drive::Inspector::Find("TopBarHUD/m_diamondsText");
-            ASSERT_EQ(counter.size(), 1U);
-            EXPECT_EQ(engine::Text(counter.front()).GetText(), text);
-            EXPECT_FALSE(counter.front().GetBool("truncated")) << text << " at " << width << "x" << height;
+            ExpectWhole("TopBarHUD/m_diamondsText", text, fmt::format("at {}x{}", width, height));
         }
     }
 }
@@ -90,13 +87,8 @@ TEST_F(TopBar, EntriesOfMillionsShowWholeAtEveryShapeBesideABalanceOfBillions)
         for (const auto& [width, height] :
              {std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720), std::pair(800, 600)}) {
             Play(fmt::format("size {} {}\nwait 0.5", width, height));
-            for (const auto& [counter, shown] : {std::pair("TopBarHUD/m_dailyEntriesText", text),
-                                                 std::pair("TopBarHUD/m_coinsText", "999,999,999,999")}) {
-                const auto label = drive::Inspector::Find(counter);
-                ASSERT_EQ(label.size(), 1U);
-                EXPECT_EQ(engine::Text(label.front()).GetText(), shown);
-                EXPECT_FALSE(label.front().GetBool("truncated")) << shown << " at " << width << "x" << height;
-            }
+            ExpectWhole("TopBarHUD/m_dailyEntriesText", text, fmt::format("at {}x{}", width, height));
+            ExpectWhole("TopBarHUD/m_coinsText", "999,999,999,999", fmt::format("at {}x{}", width, height));
         }
     }
 }
@@ -240,13 +232,8 @@ TEST_F(TopBar, ABoosterOfMonthsShowsItsDaysWholeAtEveryShape)
              {std::pair(1280, 720), std::pair(1024, 768), std::pair(1440, 1080), std::pair(1600, 720)}) {
             Play(fmt::format("size {} {}\nwait 0.5", width, height));
             for (const char* countdown :
-                 {"TopBarHUD/m_experienceText", "TopBarHUD/m_dropText", "TopBarHUD/m_diamondText"}) {
-                const auto label = drive::Inspector::Find(countdown);
-                ASSERT_EQ(label.size(), 1U);
-                EXPECT_EQ(engine::Text(label.front()).GetText(), text);
-                EXPECT_FALSE(label.front().GetBool("truncated"))
-                    << countdown << " " << text << " at " << width << "x" << height;
-            }
+                 {"TopBarHUD/m_experienceText", "TopBarHUD/m_dropText", "TopBarHUD/m_diamondText"})
+                ExpectWhole(countdown, text, fmt::format("at {}x{}", width, height));
         }
     }
 }
