@@ -8,8 +8,11 @@ Label {
 
     // The size that it has where even the widest number of its length fits.
     property int largest: Fonts.body
+    // The least to which it shrinks before it elides.
+    property int smallest: Math.min(largest, Math.max(28, largest * 0.45))
 
     size: widest.fontInfo.pixelSize
+    minimumPixelSize: smallest
 
     Label {
         id: widest
@@ -17,6 +20,7 @@ Label {
         visible: false
         shadowed: false
         size: figure.largest
+        minimumPixelSize: figure.smallest
         text: figure.text.replace(/[0-9]/g, "0")
         font { family: figure.font.family; weight: figure.font.weight; letterSpacing: figure.font.letterSpacing }
         wrapMode: figure.wrapMode

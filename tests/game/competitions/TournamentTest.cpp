@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "game/competitions/tournaments/TournamentHUD.h"
 #include "game/framework/Profile.h"
@@ -294,6 +295,25 @@ TEST_F(TournamentTest, RanksOfThousandsShowWholeInTheRanking)
             ExpectWhole(fmt::format("SlotsHUD/topPlayers[{}]/m_rankingText", i), ranks[i].second,
                         fmt::format("at {}x{}", width, height));
     }
+}
+
+TEST_F(TournamentTest, ThePointsInTheRankingKeepOneSizeAsTheyChange)
+{
+    OpenLobby();
+    Play(JOIN);
+    Enter();
+    // Ones are the narrowest digits and noughts the widest: each score fitted by itself took a size of its own.
+    std::set<double> heights;
+    for (const int score : {1'000'000, 1'111'111, 8'888'888, 1'010'101}) {
+        SlotsHUD::Exist()->Tournament_HUD()->UpdateData(
+            Stack(), 12,
+            {{.rank = 1, .score = score, .playerName = "Mia"}, {.rank = 2, .score = 9, .playerName = "Leo"}});
+        Advance(0.5s);
+        const engine::Node points = drive::Inspector::Find("SlotsHUD/topPlayers[0]/m_pointsText").front();
+        ASSERT_EQ(engine::Text(points).GetText(), engine::Strings::Grouped(score) + " Points");
+        heights.insert(points.GetNumber("contentHeight"));
+    }
+    EXPECT_EQ(heights.size(), 1U);
 }
 
 TEST_F(TournamentTest, ItRunsOutOfTimeWithItsPanelSlidAway)

@@ -58,7 +58,7 @@ Item {
                     Label { objectName: "m_rankingText"; x: 8; width: 72; height: parent.height; size: Fonts.small; minimumPixelSize: 22; color: Colors.gold }
                     PlayerPicture { x: 84; y: 19; width: 84; pictureName: "m_avatar" }
                     Label { objectName: "m_name"; x: 176; y: 12; width: 230; height: 52; size: Fonts.small; horizontalAlignment: Text.AlignLeft; maximumLineCount: 1 }
-                    Label { objectName: "m_pointsText"; x: 176; y: 62; width: 234; height: 46; size: Fonts.tiny; minimumPixelSize: 22; horizontalAlignment: Text.AlignLeft; color: Colors.goldLight }
+                    Figure { objectName: "m_pointsText"; x: 176; y: 62; width: 234; height: 46; largest: Fonts.tiny; smallest: 22; horizontalAlignment: Text.AlignLeft; color: Colors.goldLight }
                 }
             }
             Row {
