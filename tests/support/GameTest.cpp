@@ -61,12 +61,28 @@ std::string GameTest::TextOf(std::string_view target)
     return texts.empty() ? "(nothing shows)" : texts.front();
 }
 
-void GameTest::ExpectWhole(std::string_view target, std::string_view text, std::string_view where)
+void GameTest::ExpectRowsWholeAtEachShape(std::string_view rowTarget, const std::vector<std::string>& texts,
+                                          const std::vector<std::pair<int, int>>& shapes)
 {
-    const std::vector<engine::Node> labels = drive::Inspector::Find(target);
-    ASSERT_EQ(labels.size(), 1U) << target;
-    EXPECT_EQ(engine::Text(labels.front()).GetText(), text) << target;
-    EXPECT_FALSE(labels.front().GetBool("truncated")) << target << " " << text << " " << where;
+    std::vector<std::pair<std::string, std::string>> targetsAndTexts;
+    for (std::size_t row = 0; row < texts.size(); ++row)
+        targetsAndTexts.emplace_back(fmt::format(fmt::runtime(rowTarget), row), texts[row]);
+    ExpectWholeAtEachShape(targetsAndTexts, shapes);
+}
+
+void GameTest::ExpectWholeAtEachShape(const std::vector<std::pair<std::string, std::string>>& targetsAndTexts,
+                                      const std::vector<std::pair<int, int>>& shapes)
+{
+    for (const auto& [width, height] : shapes) {
+        Play(fmt::format("size {} {}\nwait 0.5", width, height));
+        for (const auto& [target, text] : targetsAndTexts) {
+            const std::vector<engine::Node> labels = drive::Inspector::Find(target);
+            ASSERT_EQ(labels.size(), 1U) << target;
+            EXPECT_EQ(engine::Text(labels.front()).GetText(), text) << target;
+            EXPECT_FALSE(labels.front().GetBool("truncated"))
+                << target << " " << text << " at " << width << "x" << height;
+        }
+    }
 }
 
 void GameTest::Spoil(std::string urlPart, engine::WireFault fault, int times)

@@ -43,9 +43,13 @@ protected:
     static bool Shows(std::string_view target) { return !drive::Inspector::Find(target).empty(); }
     /// The first text that the target shows.
     static std::string TextOf(std::string_view target);
-    /// Expects the one label that the target names to read `text` whole, with nothing of it cut off; `where` says at
-    /// which shape, or of what, when it does not.
-    static void ExpectWhole(std::string_view target, std::string_view text, std::string_view where);
+    /// Resizes the screen to each shape, width and height, in turn, and expects there the one label that each target
+    /// names to read its text whole, with nothing of it cut off.
+    void ExpectWholeAtEachShape(const std::vector<std::pair<std::string, std::string>>& targetsAndTexts,
+                                const std::vector<std::pair<int, int>>& shapes);
+    /// The same for the labels of a list's rows, which `rowTarget` names with the row's index in place of `{}`.
+    void ExpectRowsWholeAtEachShape(std::string_view rowTarget, const std::vector<std::string>& texts,
+                                    const std::vector<std::pair<int, int>>& shapes);
 
     /// Spoils the next `times` requests whose address contains `urlPart`.
     void Spoil(std::string urlPart, engine::WireFault fault, int times = 1);

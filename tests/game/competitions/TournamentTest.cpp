@@ -22,6 +22,8 @@ constexpr const char* BONUS_GAME = "B7S LBA QJT D7S LPB";
 /// The row of the Daily Showdown: 60,000 coins or three adverts, for a stack of 100,000.
 const std::string JOIN = "tap TournamentLobby/joinButton[3]\n";
 constexpr std::uint64_t FEE = 60'000;
+/// 4:3, 16:9 and 20:9.
+const std::vector<std::pair<int, int>> SHAPES{{1024, 768}, {1280, 720}, {1600, 720}};
 
 } // namespace
 
@@ -260,21 +262,16 @@ TEST_F(TournamentTest, TheLeaderAtTheEndFindsTheResultAndThePrize)
 TEST_F(TournamentTest, EntrantsOfTensOfThousandsShowWholeOnTheirRows)
 {
     LaunchToLobby();
-    const std::vector<std::pair<int, std::string>> entrants{{999, "999"}, {9'999, "9999"}, {99'999, "99999"}};
+    const int entrants[] = {999, 9'999, 99'999};
     std::vector<ActiveTournamentDataModel> list;
-    for (std::size_t i = 0; i < entrants.size(); ++i)
-        list.push_back({.tournamentId = fmt::format("crowded-{}", i),
+    for (const int count : entrants)
+        list.push_back({.tournamentId = fmt::format("crowded-{}", count),
                         .stelId = "nobody",
                         .endEpoch = engine::Time::ToUnixMilliseconds(engine::Time::UtcNow()) + 3'600'000,
-                        .numParticipants = entrants[i].first});
+                        .numParticipants = count});
     Answer("type=active", engine::json::Dump(engine::json::Write(ActiveTournamentsResponseModel{true, list})));
     Play("tap MainMenuOverlay/tournamentButton\nsettle\nuntil TournamentLobby/joinButton");
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 720)}) {
-        Play(fmt::format("size {} {}\nwait 0.5", width, height));
-        for (std::size_t i = 0; i < entrants.size(); ++i)
-            ExpectWhole(fmt::format("TournamentLobby/entrantsText[{}]", i), entrants[i].second,
-                        fmt::format("at {}x{}", width, height));
-    }
+    ExpectRowsWholeAtEachShape("TournamentLobby/entrantsText[{}]", {"999", "9999", "99999"}, SHAPES);
 }
 
 // In a crowded tournament the player's own row, last in the ranking, can stand in the thousands.
@@ -283,18 +280,11 @@ TEST_F(TournamentTest, RanksOfThousandsShowWholeInTheRanking)
     OpenLobby();
     Play(JOIN);
     Enter();
-    const std::vector<std::pair<int, std::string>> ranks{
-        {1, "01"}, {100, "100"}, {999, "999"}, {1'000, "1000"}, {9'999, "9999"}};
     std::vector<TournamentPlayerData> rows;
-    for (const auto& [rank, text] : ranks)
+    for (const int rank : {1, 100, 999, 1'000, 9'999})
         rows.push_back({.rank = rank, .score = 1'000'000, .playerName = "Mia", .isPlayer = rank == 9'999});
     SlotsHUD::Exist()->Tournament_HUD()->UpdateData(Stack(), 12'000, rows);
-    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1280, 720), std::pair(1600, 720)}) {
-        Play(fmt::format("size {} {}\nwait 0.5", width, height));
-        for (std::size_t i = 0; i < ranks.size(); ++i)
-            ExpectWhole(fmt::format("SlotsHUD/topPlayers[{}]/m_rankingText", i), ranks[i].second,
-                        fmt::format("at {}x{}", width, height));
-    }
+    ExpectRowsWholeAtEachShape("SlotsHUD/topPlayers[{}]/m_rankingText", {"01", "100", "999", "1000", "9999"}, SHAPES);
 }
 
 TEST_F(TournamentTest, ThePointsInTheRankingKeepOneSizeAsTheyChange)

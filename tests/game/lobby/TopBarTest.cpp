@@ -13,6 +13,9 @@ namespace {
 
 using TopBar = GameTest;
 
+/// 16:9, 4:3, 20:9 and the smallest window.
+const std::vector<std::pair<int, int>> SHAPES{{1280, 720}, {1024, 768}, {1600, 720}, {800, 600}};
+
 TEST_F(TopBar, CoinsCountUpAfterAPauseAndDownAtOnceInTheirFullWidth)
 {
     LaunchToLobby();
@@ -67,11 +70,7 @@ TEST_F(TopBar, ADiamondBalanceOfMillionsShowsWholeAtEveryShape)
     for (const auto& [diamonds, text] :
          {std::pair(99'999, "99,999"), std::pair(999'999, "999,999"), std::pair(9'999'999, "9,999,999")}) {
         PlayerDataManager::Instance()->SetDiamonds(diamonds);
-        for (const auto& [width, height] :
-             {std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720), std::pair(800, 600)}) {
-            Play(fmt::format("size {} {}\nwait 0.5", width, height));
-            ExpectWhole("TopBarHUD/m_diamondsText", text, fmt::format("at {}x{}", width, height));
-        }
+        ExpectWholeAtEachShape({{"TopBarHUD/m_diamondsText", text}}, SHAPES);
     }
 }
 
@@ -84,12 +83,8 @@ TEST_F(TopBar, EntriesOfMillionsShowWholeAtEveryShapeBesideABalanceOfBillions)
         PlayerDataManager::Instance()->SetEntries({{{}, "a-new-round", 2, entries, "M03_DAILY_HUD_ENTRIES"}});
         // It counts up after a pause.
         Advance(5s);
-        for (const auto& [width, height] :
-             {std::pair(1280, 720), std::pair(1024, 768), std::pair(1600, 720), std::pair(800, 600)}) {
-            Play(fmt::format("size {} {}\nwait 0.5", width, height));
-            ExpectWhole("TopBarHUD/m_dailyEntriesText", text, fmt::format("at {}x{}", width, height));
-            ExpectWhole("TopBarHUD/m_coinsText", "999,999,999,999", fmt::format("at {}x{}", width, height));
-        }
+        ExpectWholeAtEachShape({{"TopBarHUD/m_dailyEntriesText", text}, {"TopBarHUD/m_coinsText", "999,999,999,999"}},
+                               SHAPES);
     }
 }
 
@@ -228,13 +223,9 @@ TEST_F(TopBar, ABoosterOfMonthsShowsItsDaysWholeAtEveryShape)
         TopBarHUD::Instance()->UpdateXPBooster(now);
         TopBarHUD::Instance()->UpdateDropBooster(now);
         TopBarHUD::Instance()->UpdateDiamondBooster(now);
-        for (const auto& [width, height] :
-             {std::pair(1280, 720), std::pair(1024, 768), std::pair(1440, 1080), std::pair(1600, 720)}) {
-            Play(fmt::format("size {} {}\nwait 0.5", width, height));
-            for (const char* countdown :
-                 {"TopBarHUD/m_experienceText", "TopBarHUD/m_dropText", "TopBarHUD/m_diamondText"})
-                ExpectWhole(countdown, text, fmt::format("at {}x{}", width, height));
-        }
+        ExpectWholeAtEachShape(
+            {{"TopBarHUD/m_experienceText", text}, {"TopBarHUD/m_dropText", text}, {"TopBarHUD/m_diamondText", text}},
+            {{1280, 720}, {1024, 768}, {1440, 1080}, {1600, 720}});
     }
 }
 
