@@ -76,6 +76,12 @@ std::string Strings::Left(std::string_view text, std::size_t count)
     return {text.begin(), end};
 }
 
+std::string Strings::LeftToRight(std::string_view text)
+{
+    constexpr std::string_view LEFT_TO_RIGHT_MARK = "\u200E";
+    return ToQt(text).isRightToLeft() ? fmt::format("{}{}", LEFT_TO_RIGHT_MARK, text) : std::string(text);
+}
+
 std::string Strings::GroupDigits(std::string digits)
 {
     const int first = digits.starts_with('-') ? 1 : 0;

@@ -23,6 +23,9 @@ std::string Join(const std::vector<std::string>& pieces, std::string_view separa
 /// Counts and cuts in characters, not bytes.
 std::size_t Length(std::string_view text);
 std::string Left(std::string_view text, std::size_t count);
+/// A sentence of the game's own that begins with a word of a right-to-left script, such as a player's name, would
+/// otherwise be laid out from the right, with its full stop at the start: a left-to-right mark goes in front of it.
+std::string LeftToRight(std::string_view text);
 
 /// Puts thousands separators into a run of digits.
 std::string GroupDigits(std::string digits);

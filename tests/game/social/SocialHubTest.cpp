@@ -10,8 +10,11 @@
 #include "game/social/identity/GetSocialManager.h"
 #include "sandbox/competitions/Competitions.h"
 #include "sandbox/slots/Spin.h"
+#include "sandbox/social/Graph.h"
 #include "services/Configuration.h"
 #include "support/GameTest.h"
+
+#include <QTextLayout>
 
 namespace game {
 
@@ -292,6 +295,35 @@ TEST_F(SocialHubTest, AnAvatarIsPickedFromItsPageWhateverTheCaseOfItsTitle)
     EXPECT_FALSE(Shows("AvatarOverlay/m_incrementButton"));
     EXPECT_FALSE(Shows("AvatarOverlay/m_decrementButton"));
     EXPECT_FALSE(Shows("AvatarOverlay/loading"));
+}
+
+TEST_F(SocialHubTest, ASentenceThatBeginsWithARightToLeftNameEndsAtTheRight)
+{
+    const std::string name = "\u05E9\u05E8\u05D4 \u05DC\u05D5\u05D9";
+    LaunchToLobby();
+    Sandbox().Run([&](sandbox::World& world) {
+        const sandbox::social::User sarah{
+            "user-sarah", name, "avatars/queen.png", {{"zadarezidevu", "player-sarah"}, {"facebook", "7007"}}};
+        world.Document("social user", sarah.id) = engine::json::Write(sarah);
+        sandbox::social::PostToFeed(world, sarah, Api::PlayerId(), name + " added you as a friend.", nullptr,
+                                    world.Now());
+    });
+    // Where the text's last character, its full stop, is drawn on its line: from 0 at the left end to 1 at the right.
+    const auto placeOfTheEnd = [](const std::string& target) {
+        const QString text = QString::fromStdString(TextOf(target));
+        QTextLayout layout(text);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return line.cursorToX(static_cast<int>(text.size()) - 1) / line.naturalTextWidth();
+    };
+
+    OpenHub();
+    const std::string notice = ButtonBeside("InboxItem", "From: " + name);
+    EXPECT_GT(placeOfTheEnd(engine::Strings::Replace(notice, "m_button", "m_message")), 0.9);
+    Play("tap InboxOverlay/m_suggestedTog\nsettle\ntap " + ButtonBeside("SuggestedFriendItem", name) +
+         "\nuntil PromptOverlay");
+    EXPECT_GT(placeOfTheEnd("PromptOverlay/m_txtMessage"), 0.9);
 }
 
 /// A friends' screen whose request to the social graph comes back with a body that is neither the operation's value

@@ -63,7 +63,8 @@ InboxItem::InboxItem(const InboxEntry& entry) : m_giftModel(entry.gift)
 void InboxItem::BindData(const services::SocialActivity& activity)
 {
     m_from.SetText(m_from.GetText() + activity.author.displayName);
-    m_message.SetText(activity.text);
+    // The notices and gift messages begin with the sender's name.
+    m_message.SetText(engine::Strings::LeftToRight(activity.text));
     m_button.SetActive(activity.button.has_value());
     if (IsGiftActivity(activity))
         SetClaimedState(!m_giftModel || m_giftModel->IsClaimed());

@@ -62,7 +62,8 @@ void SuggestedFriendItem::AddFriend()
             return PromptOverlay::Instance()->Open("Error",
                                                    fmt::format("There was an error adding {0} as a friend.", name));
         }
-        PromptOverlay::Instance()->Open("Success", fmt::format("{0} was successfully added as a friend.", name));
+        PromptOverlay::Instance()->Open(
+            "Success", engine::Strings::LeftToRight(fmt::format("{0} was successfully added as a friend.", name)));
         auto& graph = services::Get<SocialGraph>();
         graph.PostActivity(GetSocialUtils::FeedOf(id),
                            fmt::format("{0} added you as a friend.", graph.CurrentUser().displayName), {}, {});
