@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/player/adverts/AdsManager.h"
 #include "support/MachineTest.h"
 
 #include <QResource>
@@ -64,6 +65,27 @@ TEST_F(Sound, NothingIsHeardWhileTheAppIsAwayAndTheMusicGoesOnAfter)
     }
     EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");
     EXPECT_EQ(TimesPlayed("bgm_lobby"), 1) << "the music was started again rather than heard again";
+}
+
+// Five minutes away start the game again under an advert, which the new start does not close.
+TEST_F(Sound, TheGameThatStartsAgainUnderAnAdvertStaysSilentUntilItEnds)
+{
+    LaunchToLobby();
+    for (const bool rewarded : {true, false}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        if (rewarded)
+            Play("tap TopBarHUD/m_claimButton\nsettle\ntap TopBarHUD/m_speedUpButton");
+        else
+            AdsManager::Instance()->ShowInterstitialAd("LOBBY");
+        Play("until AdvertSheet\naway 360\nuntil MainMenuOverlay\ngone LoadingOverlay");
+        EXPECT_FALSE(Music().IsAudible());
+        EXPECT_FALSE(Effects().IsAudible());
+
+        Play("tap AdvertSheet/done\nsettle");
+        EXPECT_TRUE(Music().IsAudible());
+        EXPECT_TRUE(Effects().IsAudible());
+        EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");
+    }
 }
 
 TEST_F(Sound, ADamagedOrMissingSoundIsReportedAndTheGameGoesOn)

@@ -99,6 +99,9 @@ void GameLoader::CreateManagers()
     UnpackedThemeStorage::Create();
 
     AudioManager::Create();
+    // The new music would play over an advert that was open as the scene was loaded again.
+    if (AdsManager::Instance()->AdvertDisplaying())
+        AudioManager::Instance()->SoundOff();
     CollectiblesManager::Create();
 
     Profile::SetGameMode(GameMode::Standby);
