@@ -7,6 +7,8 @@
 #include "engine/platform/Preferences.h"
 #include "game/framework/audio/AudioManager.h"
 #include "game/player/adverts/AdsManager.h"
+#include "services/Messaging.h"
+#include "services/Services.h"
 #include "support/MachineTest.h"
 
 #include <QResource>
@@ -67,21 +69,27 @@ TEST_F(Sound, NothingIsHeardWhileTheAppIsAwayAndTheMusicGoesOnAfter)
     EXPECT_EQ(TimesPlayed("bgm_lobby"), 1) << "the music was started again rather than heard again";
 }
 
-// Five minutes away start the game again under an advert, which the new start does not close.
-TEST_F(Sound, TheGameThatStartsAgainUnderAnAdvertStaysSilentUntilItEnds)
+// Five minutes away start the game again under an advert or a message, which the new start does not close.
+TEST_F(Sound, TheGameThatStartsAgainUnderAnAdvertOrAMessageStaysSilentUntilItEnds)
 {
-    LaunchToLobby();
-    for (const bool rewarded : {true, false}) {
-        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
-        if (rewarded)
-            Play("tap TopBarHUD/m_claimButton\nsettle\ntap TopBarHUD/m_speedUpButton");
-        else
+    LaunchToLobby({{"inAppMessages", {{{"event", "hello"}, {"title", "Hello"}}}}});
+    const std::vector<std::array<std::string, 3>> holders{
+        {"rewarded", "tap TopBarHUD/m_claimButton\nsettle\ntap TopBarHUD/m_speedUpButton", "AdvertSheet/done"},
+        {"interstitial", "", "AdvertSheet/done"},
+        {"message", "", "InAppMessageSheet/m_btnClose"}};
+    for (const auto& [holder, opening, closing] : holders) {
+        SCOPED_TRACE(holder);
+        Play(opening);
+        if (holder == "interstitial")
             AdsManager::Instance()->ShowInterstitialAd("LOBBY");
-        Play("until AdvertSheet\naway 360\nuntil MainMenuOverlay\ngone LoadingOverlay");
+        if (holder == "message")
+            services::Get<services::Messaging>().NamedEvent("hello", {});
+        const std::string sheet = closing.substr(0, closing.find('/'));
+        Play(fmt::format("until {}\naway 360\nuntil MainMenuOverlay\ngone LoadingOverlay", sheet));
         EXPECT_FALSE(Music().IsAudible());
         EXPECT_FALSE(Effects().IsAudible());
 
-        Play("tap AdvertSheet/done\nsettle");
+        Play(fmt::format("tap {}\nsettle", closing));
         EXPECT_TRUE(Music().IsAudible());
         EXPECT_TRUE(Effects().IsAudible());
         EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");

@@ -7,6 +7,7 @@
 #include "game/analytics/events/EventManager.h"
 #include "game/analytics/links/DeepLinkManager.h"
 #include "game/analytics/links/KochavaManager.h"
+#include "game/analytics/links/MessageListeners.h"
 #include "game/analytics/support/CrashlyticsManager.h"
 #include "game/analytics/support/ZendeskManager.h"
 #include "game/backend/api/AWSController.h"
@@ -99,8 +100,8 @@ void GameLoader::CreateManagers()
     UnpackedThemeStorage::Create();
 
     AudioManager::Create();
-    // The new music would play over an advert that was open as the scene was loaded again.
-    if (AdsManager::Instance()->AdvertDisplaying())
+    // The new music would play over an advert or a message that was open as the scene was loaded again.
+    if (AdsManager::Instance()->AdvertDisplaying() || CustomMessageListener::IsShowing())
         AudioManager::Instance()->SoundOff();
     CollectiblesManager::Create();
 
