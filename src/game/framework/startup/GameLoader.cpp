@@ -37,6 +37,15 @@ namespace {
 
 constexpr auto ABSENCE_BEFORE_RELOAD = 5min;
 
+/// A provider's sign-in takes the focus away for as long as the player needs, and its result would reach no one.
+bool IsSigningIn()
+{
+    const FacebookMngr* facebook = FacebookMngr::Instance();
+    const GoogleSignInManager* google = GoogleSignInManager::Instance();
+    const AppleSignInManager* apple = AppleSignInManager::Instance();
+    return (facebook && facebook->bIsLoggingIn) || (google && google->IsSigningIn()) || (apple && apple->IsSigningIn());
+}
+
 } // namespace
 
 void GameLoader::Awake()
@@ -135,8 +144,7 @@ void GameLoader::OnApplicationFocus(bool focused)
         m_outOfFocusTime = engine::Time::UtcNow();
         return;
     }
-    // Facebook's log-in takes the focus away for as long as the player needs.
-    if (FacebookMngr::Instance() && FacebookMngr::Instance()->bIsLoggingIn)
+    if (IsSigningIn())
         return;
     if (m_outOfFocusTime + ABSENCE_BEFORE_RELOAD <= engine::Time::UtcNow())
         engine::Scene::Load(SCENE);
