@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "game/backend/api/AWSController.h"
+#include "game/backend/login/FacebookMngr.h"
 #include "services/Configuration.h"
 #include "support/GameTest.h"
 
@@ -217,6 +218,25 @@ TEST_F(ApiTest, RenewsCredentialsAt840SecondsOfServerTime)
     EXPECT_EQ(callAt(issued), 1U);
     EXPECT_EQ(callAt(issued + 839s), 0U);
     EXPECT_EQ(callAt(issued + 840s), 1U);
+}
+
+// A phone keeps a request under way while the game is in the background, here in another app for a sign-in, which
+// keeps the game from starting again; the server's answer about its clock comes only when the game is back.
+TEST_F(ApiTest, ARequestUnderWayWhileTheGameIsAwayIsSignedForWhenItLeaves)
+{
+    for (const engine::Seconds absence : {360s, 7200s}) {
+        SCOPED_TRACE(absence.count());
+        FacebookMngr::Instance()->Login();
+        const auto replies = std::make_shared<std::vector<Json>>();
+        Api::Send("GET", ME, {}, [replies](const Json& reply) { replies->push_back(reply); }, Api::TIMEOUT);
+        Game().WaitUntil([this] { return !Requests("servertime").empty(); }, "the server's clock");
+        Game().App().Engine().SetFocused(false);
+        Game().App().Engine().SkipCalendar(absence);
+        Game().App().Engine().SetFocused(true);
+        Game().WaitUntil([&] { return !replies->empty(); }, "the reply");
+        EXPECT_EQ(replies->front()["status"], true) << replies->front();
+        Play("tap SignInSheet/cancel\nsettle");
+    }
 }
 
 TEST_F(ApiTest, ARenewalThatKeepsFailingEndsInTheNetworkErrorAndStillAnswers)

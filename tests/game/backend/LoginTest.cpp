@@ -240,6 +240,26 @@ INSTANTIATE_TEST_SUITE_P(Roads, SecondProviderTest,
                                          CANCEL),
                          [](const auto& each) { return each.index == 0 ? "SignedOut" : "Cancelled"; });
 
+class LongSignIn : public LoginTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+// A provider's sheet takes the focus from the game for as long as the player needs, such as to make an account there.
+TEST_P(LongSignIn, IsNotLostToAFreshStart)
+{
+    const auto [platform, provider] = GetParam();
+    LaunchAsGuest({{"platform", platform}});
+    GuestOverlay::Instance()->Open();
+    Play(fmt::format("tap GuestOverlay/{}LoginButton\nuntil SignInSheet\naway 600\ntap SignInSheet/account[0]\nsettle",
+                     provider));
+    EXPECT_FALSE(CasinoServer::IsGuest());
+    EXPECT_FALSE(IsOpen("LoadingOverlay"));
+    ExpectBalancesMatchSandbox();
+}
+
+INSTANTIATE_TEST_SUITE_P(Providers, LongSignIn,
+                         testing::Values(std::pair{"android", "facebook"}, std::pair{"android", "google"},
+                                         std::pair{"ios", "apple"}),
+                         [](const auto& each) { return std::string(each.param.second); });
+
 TEST_F(LoginTest, AFailedDownloadLeavesTheStoreAsItWas)
 {
     LaunchToLobby();

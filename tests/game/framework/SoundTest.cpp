@@ -6,6 +6,9 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/framework/audio/AudioManager.h"
+#include "game/player/adverts/AdsManager.h"
+#include "services/Messaging.h"
+#include "services/Services.h"
 #include "support/MachineTest.h"
 
 #include <QResource>
@@ -64,6 +67,33 @@ TEST_F(Sound, NothingIsHeardWhileTheAppIsAwayAndTheMusicGoesOnAfter)
     }
     EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");
     EXPECT_EQ(TimesPlayed("bgm_lobby"), 1) << "the music was started again rather than heard again";
+}
+
+// Five minutes away start the game again under an advert or a message, which the new start does not close.
+TEST_F(Sound, TheGameThatStartsAgainUnderAnAdvertOrAMessageStaysSilentUntilItEnds)
+{
+    LaunchToLobby({{"inAppMessages", {{{"event", "hello"}, {"title", "Hello"}}}}});
+    const std::vector<std::array<std::string, 3>> holders{
+        {"rewarded", "tap TopBarHUD/m_claimButton\nsettle\ntap TopBarHUD/m_speedUpButton", "AdvertSheet/done"},
+        {"interstitial", "", "AdvertSheet/done"},
+        {"message", "", "InAppMessageSheet/m_btnClose"}};
+    for (const auto& [holder, opening, closing] : holders) {
+        SCOPED_TRACE(holder);
+        Play(opening);
+        if (holder == "interstitial")
+            AdsManager::Instance()->ShowInterstitialAd("LOBBY");
+        if (holder == "message")
+            services::Get<services::Messaging>().NamedEvent("hello", {});
+        const std::string sheet = closing.substr(0, closing.find('/'));
+        Play(fmt::format("until {}\naway 360\nuntil MainMenuOverlay\ngone LoadingOverlay", sheet));
+        EXPECT_FALSE(Music().IsAudible());
+        EXPECT_FALSE(Effects().IsAudible());
+
+        Play(fmt::format("tap {}\nsettle", closing));
+        EXPECT_TRUE(Music().IsAudible());
+        EXPECT_TRUE(Effects().IsAudible());
+        EXPECT_EQ(Music().Clip().Name(), "bgm_lobby");
+    }
 }
 
 TEST_F(Sound, ADamagedOrMissingSoundIsReportedAndTheGameGoesOn)

@@ -52,12 +52,14 @@ void CustomButtonListener::OnAction(const std::string& customAction)
 
 void CustomMessageListener::OnShow(services::Messaging::MessageFormat& format)
 {
+    s_showing = true;
     SetGameRunning(false);
     format.backgroundOpacity = 0.8;
 }
 
 void CustomMessageListener::OnDismiss(services::Messaging::MessageFormat& /*format*/)
 {
+    s_showing = false;
     SetGameRunning(true);
 }
 

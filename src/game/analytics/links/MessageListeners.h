@@ -17,6 +17,12 @@ public:
     void OnShow(services::Messaging::MessageFormat& format) override;
     void OnShowing(services::Messaging::MessageFormat& /*format*/) override {}
     void OnDismiss(services::Messaging::MessageFormat& format) override;
+
+    /// Also after the scene has been loaded again under the message.
+    static bool IsShowing() { return s_showing; }
+
+private:
+    static inline bool s_showing = false;
 };
 
 /// Hands an opened push to the table of actions.

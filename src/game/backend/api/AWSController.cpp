@@ -15,6 +15,8 @@ namespace {
 constexpr std::chrono::seconds CREDENTIALS_LIFE = 840s;
 constexpr Seconds SERVER_TIME_TIMEOUT = 10s;
 constexpr Seconds RETRY_DELAY = 0.5s;
+/// Far longer than the server's clock may take to answer, and far shorter than the server's tolerance of a signature.
+constexpr Seconds LATE_CLOCK_READING = 1min;
 constexpr int retryCap = 3;
 
 std::optional<engine::UtcTime> ReadServerTime(const engine::WebResponse& response)
@@ -123,8 +125,19 @@ Routine AWSController::Request(bool isSigned, std::string method, std::string en
                                Callback callback, Seconds timeout, bool geolocation)
 {
     engine::UtcTime now;
-    co_await GetServerTime([&now](engine::UtcTime serverTime) { now = serverTime; });
+    engine::UtcTime readAt;
+    // An answer that was this long on its way had waited for the game to come back from the background, and the
+    // server's clock has gone on since: it is read once more.
+    for (int reading = 0; reading < 2; ++reading) {
+        const engine::UtcTime askedAt = engine::Time::UtcNow();
+        co_await GetServerTime([&now](engine::UtcTime serverTime) { now = serverTime; });
+        readAt = engine::Time::UtcNow();
+        if (readAt - askedAt < LATE_CLOCK_READING)
+            break;
+    }
     co_await RefreshLogin(now);
+    // The request leaves only once the credentials are fresh, and the server takes a signature only near its time.
+    now += engine::Time::UtcNow() - readAt;
 
     const bool isGet = method == "GET";
     engine::WebRequest request{.method = method,

@@ -8,7 +8,9 @@ using services::AppleSignIn;
 
 void AppleSignInManager::Login(std::function<void(const services::AppleUser&)> onLoginSuccess, FailureHandler onFailure)
 {
+    m_isSigningIn = true;
     services::Get<AppleSignIn>().Login(Guard([this, onLoginSuccess, onFailure](const AppleSignIn::Result& result) {
+        m_isSigningIn = false;
         m_isLoggedIn = result.error.empty();
         if (!m_isLoggedIn)
             return onFailure(result.error);

@@ -16,11 +16,14 @@ public:
     /// The service itself is not told.
     void Logout();
     bool IsLoggedIn() const { return m_isLoggedIn; }
+    /// From a log-in until its result: the sheet keeps the focus for as long as the player needs.
+    bool IsSigningIn() const { return m_isSigningIn; }
 
     services::AppleUser currentUser;
 
 private:
     bool m_isLoggedIn = false;
+    bool m_isSigningIn = false;
 };
 
 } // namespace game

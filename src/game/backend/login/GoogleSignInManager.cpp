@@ -10,6 +10,7 @@ using services::GoogleSignIn;
 
 void GoogleSignInManager::Login(SuccessHandler onSuccess, FailureHandler onFailure)
 {
+    m_isSigningIn = true;
     services::Get<GoogleSignIn>().SignIn(Prepare(std::move(onSuccess), std::move(onFailure)));
 }
 
@@ -38,6 +39,7 @@ GoogleSignIn::Handler GoogleSignInManager::Prepare(SuccessHandler onSuccess, Fai
 
     return Guard([this, onSuccess, onFailure](const GoogleSignIn::Result& result) {
         using enum GoogleSignIn::Result::Outcome;
+        m_isSigningIn = false;
         m_isLoggedIn = result.outcome == Success;
         if (result.outcome == Cancelled)
             return onFailure("Canceled login");

@@ -15,6 +15,8 @@ public:
     void LoginSilently(SuccessHandler onSuccess, FailureHandler onFailure);
     void Logout();
     bool IsLoggedIn() const { return m_isLoggedIn; }
+    /// From a log-in with the sheet until its result: the sheet keeps the focus for as long as the player needs.
+    bool IsSigningIn() const { return m_isSigningIn; }
 
     std::optional<services::GoogleSignInUser> currentUser;
 
@@ -22,6 +24,7 @@ private:
     services::GoogleSignIn::Handler Prepare(SuccessHandler onSuccess, FailureHandler onFailure);
 
     bool m_isLoggedIn = false;
+    bool m_isSigningIn = false;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/analytics/events/EventManager.h"
 #include "game/analytics/links/DeepLinkManager.h"
 #include "game/analytics/links/KochavaManager.h"
+#include "game/analytics/links/MessageListeners.h"
 #include "game/analytics/support/CrashlyticsManager.h"
 #include "game/analytics/support/ZendeskManager.h"
 #include "game/backend/api/AWSController.h"
@@ -35,6 +36,15 @@ namespace game {
 namespace {
 
 constexpr auto ABSENCE_BEFORE_RELOAD = 5min;
+
+/// A provider's sign-in takes the focus away for as long as the player needs, and its result would reach no one.
+bool IsSigningIn()
+{
+    const FacebookMngr* facebook = FacebookMngr::Instance();
+    const GoogleSignInManager* google = GoogleSignInManager::Instance();
+    const AppleSignInManager* apple = AppleSignInManager::Instance();
+    return (facebook && facebook->bIsLoggingIn) || (google && google->IsSigningIn()) || (apple && apple->IsSigningIn());
+}
 
 } // namespace
 
@@ -99,6 +109,9 @@ void GameLoader::CreateManagers()
     UnpackedThemeStorage::Create();
 
     AudioManager::Create();
+    // The new music would play over an advert or a message that was open as the scene was loaded again.
+    if (AdsManager::Instance()->AdvertDisplaying() || CustomMessageListener::IsShowing())
+        AudioManager::Instance()->SoundOff();
     CollectiblesManager::Create();
 
     Profile::SetGameMode(GameMode::Standby);
@@ -131,8 +144,7 @@ void GameLoader::OnApplicationFocus(bool focused)
         m_outOfFocusTime = engine::Time::UtcNow();
         return;
     }
-    // Facebook's log-in takes the focus away for as long as the player needs.
-    if (FacebookMngr::Instance() && FacebookMngr::Instance()->bIsLoggingIn)
+    if (IsSigningIn())
         return;
     if (m_outOfFocusTime + ABSENCE_BEFORE_RELOAD <= engine::Time::UtcNow())
         engine::Scene::Load(SCENE);

@@ -145,15 +145,18 @@ void AdsManager::OnRewardedEvent(const services::AdEvent& event)
         reloadLater();
         return events->Record_Ad_FailedToLoadRewardedVideo(unit, placement, event.errorCode);
     case DisplayFailed:
+        m_rewardedDisplaying = false;
         FinishRewardAd(false);
         reloadLater();
         return events->Record_Ad_FailedToDisplayRewardedVideo(unit, placement, event.errorCode);
     case Displayed:
+        m_rewardedDisplaying = true;
         PauseGame(true);
         return events->Record_Ad_DisplayRewardedVideo(unit, placement);
     case Clicked:
         return events->Record_Ad_ClickRewardedVideo(unit, placement);
     case Hidden:
+        m_rewardedDisplaying = false;
         PauseGame(false);
         FinishRewardAd(false);
         currentMultiRewardCallback ? LoadRewardedAd() : reloadLater();

@@ -74,6 +74,8 @@ public:
     void ShowInterstitialAd(const std::string& placement);
     void LoadInterstitial();
     bool InterstitialDisplaying() const { return m_interstitialDisplaying; }
+    /// Whether an advert of either kind covers the game, also one that a scene loaded since has not closed.
+    bool AdvertDisplaying() const { return m_interstitialDisplaying || m_rewardedDisplaying; }
 
     /// Keeps interstitials away, on game time. A longer pause that is running stays.
     void StartCooldownTimer(Seconds seconds);
@@ -104,6 +106,7 @@ private:
     int targetMultiRewardCount = 0;
     std::function<void(bool, int)> currentMultiRewardCallback;
     bool m_interstitialDisplaying = false;
+    bool m_rewardedDisplaying = false;
     int numSpins = 0;
     engine::UtcTime currentCooldownWillEnd;
     engine::RoutineHandle currentCooldown;
