@@ -357,6 +357,30 @@ TEST_F(Slots, ALinkThatLeadsOutOfASpinWaitsUntilItHasPlayedOut)
     }
 }
 
+// The pick game covers the free-spin frame. It stayed away after the game, under the free spins still to come, until
+// the reels of the next one stopped.
+TEST_F(Slots, TheFreeSpinFrameComesBackAfterABonusGameInTheFreeSpins)
+{
+    LaunchToMachine(7);
+    const engine::Node border = Machine().Root().FindChild("m_freeSpinAnimation");
+    const std::string picture = UnpackedThemeStorage::Instance()->freeSpinBorder.Url();
+    Spin(FREE_SPINS);
+    Force({BONUS_GAME, LOSS, LOSS, LOSS, LOSS});
+    Play(R"(until MinigameGameOverlay
+            tap MinigameGameOverlay/m_minigameItems[0]
+            tap MinigameGameOverlay/m_minigameItems[1]
+            tap MinigameGameOverlay/m_minigameItems[2]
+            until ResultOverlay)");
+    EXPECT_FALSE(border.IsActive());
+    // The next free spin is on its way.
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 3; }, "the free spin after the game");
+    EXPECT_TRUE(border.IsActive());
+    EXPECT_EQ(border.GetText("source"), picture);
+    EXPECT_EQ(TextOf("SlotsHUD/m_freeSpinLabel"), "4");
+    SettleAndCompare();
+    EXPECT_FALSE(border.IsActive());
+}
+
 // The server plays them for nothing, at the bet that won them, which the texts of their bonus games name.
 TEST_F(Slots, FreeSpinsThatTheMachineBringsBackWaitAtTheirBetThroughAFailedSpinAndCostNothing)
 {
