@@ -365,6 +365,23 @@ TEST_F(TopBarInAMachine, TheEntriesCounterGoesOnToTheNextDrawWhenOneEndsDuringPl
     EXPECT_THAT(shown, testing::Contains(std::to_string(held)));
 }
 
+// The first entries won at a machine come in a pool of its own. The counter counted to them from the number of the pool
+// that it showed before, so that it ran down from the veteran's 42 to the 5 just won.
+TEST_F(TopBarInAMachine, TheEntriesCounterCountsAPoolThatComesDuringPlayUpFromNothing)
+{
+    LaunchToMachine(7);
+    ASSERT_GT(std::stoi(TextOf("TopBarHUD/m_dailyEntriesText")), 5);
+    PlayerDataManager::Instance()->SetEntries({{{}, "first-entries-here", 5, 5, "M07_DAILY_HUD_ENTRIES"}});
+    std::vector<int> shown;
+    for (int frame = 0; frame < 70; ++frame) {
+        Advance(0.05s);
+        shown.push_back(std::stoi(TextOf("TopBarHUD/m_dailyEntriesText")));
+    }
+    EXPECT_THAT(shown, testing::Each(testing::Le(5)));
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(shown.back(), 5);
+}
+
 // A spin's entries come at any moment of the counter's turn from one pool to the next, which the spins of an auto-spin
 // meet sooner or later.
 TEST_F(TopBarInAMachine, AnUpdateDuringTheEntriesCountersTurnShowsTheIconOfThePoolThatItCounts)

@@ -357,6 +357,43 @@ TEST_F(Slots, ALinkThatLeadsOutOfASpinWaitsUntilItHasPlayedOut)
     }
 }
 
+// The frame goes round the reels while free spins are to come. The pick game covers it, and it stayed away after the
+// game until the reels of the next free spin had stopped; free spins that the machine brought back from an earlier
+// visit showed their count without it until the first of them had stopped.
+TEST_F(Slots, TheFreeSpinFrameShowsWhileFreeSpinsAreToCome)
+{
+    LaunchToMachine(7);
+    // The machine is made anew at each entry.
+    const auto border = [] { return Machine().Root().FindChild("m_freeSpinAnimation"); };
+    const std::string picture = UnpackedThemeStorage::Instance()->freeSpinBorder.Url();
+    const auto expectFrame = [&](const char* count) {
+        EXPECT_TRUE(border().IsActive());
+        EXPECT_EQ(border().GetText("source"), picture);
+        EXPECT_EQ(TextOf("SlotsHUD/m_freeSpinLabel"), count);
+    };
+    Spin(FREE_SPINS);
+    Force({BONUS_GAME, LOSS, LOSS, LOSS, LOSS});
+    Play(R"(until MinigameGameOverlay
+            tap MinigameGameOverlay/m_minigameItems[0]
+            tap MinigameGameOverlay/m_minigameItems[1]
+            tap MinigameGameOverlay/m_minigameItems[2]
+            until ResultOverlay)");
+    EXPECT_FALSE(border().IsActive());
+    // The next free spin is on its way.
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 3; }, "the free spin after the game");
+    expectFrame("4");
+
+    Game().WaitUntil([&] { return Requests(SPIN).size() == 3 && Machine().DoneSpinning(); }, "that free spin");
+    CloseMachine();
+    Play("settle");
+    Enter(7);
+    expectFrame("3");
+    Play("tap SlotsHUD/m_spinButton");
+    SettleAndCompare();
+    EXPECT_FALSE(border().IsActive());
+    EXPECT_EQ(Requests(SPIN).size(), 6);
+}
+
 // The server plays them for nothing, at the bet that won them, which the texts of their bonus games name.
 TEST_F(Slots, FreeSpinsThatTheMachineBringsBackWaitAtTheirBetThroughAFailedSpinAndCostNothing)
 {

@@ -52,6 +52,9 @@ void EntriesCounter::Refresh(std::string_view shortCode)
 
     const Pool& pool = displayedEntries[currentDisplayedEntryIndex];
     ShowIcon(pool);
+    // Another pool's number is no start for this one's count, which would run down from it as entries come in.
+    if (std::exchange(m_shownPool, pool.gameId) != pool.gameId)
+        Show(0);
     if (m_shown == pool.totalEntries || (m_shown == 0 && !inMachine))
         Show(pool.totalEntries);
     else
@@ -71,6 +74,7 @@ Routine EntriesCounter::Cycle()
             m_turn = TweenValue(90, 0, {.duration = HALF_TURN, .delay = 0.01s}, flip);
         };
         m_turn = TweenValue(0, 90, {.duration = HALF_TURN, .onComplete = turnBack}, flip);
+        m_shownPool = pool.gameId;
         Show(0);
         CountTo(pool.totalEntries, {.duration = 0.5s, .ease = Ease::OutQuad});
     }

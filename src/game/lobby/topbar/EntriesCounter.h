@@ -26,6 +26,8 @@ private:
     std::vector<Pool> displayedEntries;
     std::size_t currentDisplayedEntryIndex = 0;
     int m_shown = 0;
+    /// The game id of the pool whose number shows.
+    std::string m_shownPool;
     engine::RoutineHandle m_count;
     engine::RoutineHandle currentCycleEntryRoutine;
     /// The icon's turn from one pool to the next.

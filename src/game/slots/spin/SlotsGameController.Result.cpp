@@ -80,6 +80,8 @@ Routine SlotsGameController::ShowResultSequence(SpinData spinData, std::optional
         co_await unpaused();
         // The game's result panel goes by itself, and what follows would cover it.
         co_await WaitUntil([] { return !ResultOverlay::Exist(); });
+        // The game hid the free-spin frame, and free spins may still be to come.
+        ShowFreeSpinBorder(m_freeSpinCounter > 0);
     }
     co_await unpaused();
     if (m_bIsScatter) {

@@ -198,6 +198,7 @@ void SlotsGameController::FinishInit()
     if (const auto& pending = m_dataHolder.playerFreeSpinData;
         pending && pending->count > 0 && pending->category == BetCategory()) {
         m_pendingFreeSpins = true;
+        ShowFreeSpinBorder(true);
         hud->UpdateFreeSpinLabel(pending->count);
         hud->SetBetByValue(pending->betAmount);
         hud->EnableBetInput(false);
