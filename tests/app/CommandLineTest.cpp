@@ -22,7 +22,15 @@ TEST(CommandLine, ABadFlagIsOneLine)
     ExpectOneLineRefusal(RunProgram("stellon-drive", {"--size", "wide", "-"}), "--size");
     ExpectOneLineRefusal(RunProgram("stellon-drive", {"--data-dir", "/dev/null/x", "-"}), "/dev/null/x");
     ExpectOneLineRefusal(RunProgram("stellon-drive", {"no-such.drive"}), "no-such.drive");
+    ExpectOneLineRefusal(RunProgram("stellon-sandbox", {}), "--data-dir is needed");
     EXPECT_EQ(RunProgram("stellon-slots", {"--help"}).status, 0);
+}
+
+TEST(CommandLine, TheSandboxsHelpSaysThatItNeedsItsFolder)
+{
+    const ProgramResult help = RunProgram("stellon-sandbox", {"--help"});
+    ASSERT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, testing::ContainsRegex("--data-dir DIR +[^\n]*needed"));
 }
 
 TEST(CommandLine, TheDriversHelpNamesEveryLineThatAScriptMayHold)
