@@ -90,7 +90,7 @@ int main(int argc, char** argv)
          .description =
              "The local backend of Stellon Slots on its own, for several games to share.\n"
              "It writes the configuration that reaches it to DIR/client.json, and runs until it is interrupted.",
-         .flags = {{"--data-dir", "DIR", "Where its accounts and keys are kept"},
+         .flags = {{"--data-dir", "DIR", "Where its accounts and keys are kept (needed)"},
                    {"--port", "N", "On the loopback address (default: the one of the last run, or any free one)"},
                    {"--seed", "N", "Decides every outcome (default: a fresh one)"}}},
         Serve);

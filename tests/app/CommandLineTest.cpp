@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
 #include "support/GameTest.h"
 
@@ -21,7 +22,33 @@ TEST(CommandLine, ABadFlagIsOneLine)
     ExpectOneLineRefusal(RunProgram("stellon-drive", {"--size", "wide", "-"}), "--size");
     ExpectOneLineRefusal(RunProgram("stellon-drive", {"--data-dir", "/dev/null/x", "-"}), "/dev/null/x");
     ExpectOneLineRefusal(RunProgram("stellon-drive", {"no-such.drive"}), "no-such.drive");
+    ExpectOneLineRefusal(RunProgram("stellon-sandbox", {}), "--data-dir is needed");
     EXPECT_EQ(RunProgram("stellon-slots", {"--help"}).status, 0);
+}
+
+TEST(CommandLine, TheSandboxsHelpSaysThatItNeedsItsFolder)
+{
+    const ProgramResult help = RunProgram("stellon-sandbox", {"--help"});
+    ASSERT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, testing::ContainsRegex("--data-dir DIR +[^\n]*needed"));
+}
+
+TEST(CommandLine, TheDriversHelpNamesEveryLineThatAScriptMayHold)
+{
+    const ProgramResult help = RunProgram("stellon-drive", {"--help"});
+    ASSERT_EQ(help.status, 0);
+    const std::size_t from = help.output.find("Lines: ");
+    const std::size_t to = help.output.find(". See", from);
+    ASSERT_NE(to, std::string::npos) << help.output;
+    std::string list = help.output.substr(from + 7, to - from - 7);
+    std::ranges::replace(list, '\n', ' ');
+    std::set<std::string> named;
+    for (const std::string& part : engine::Strings::Split(list, ","))
+        for (const std::string& word : engine::Strings::Split(part, " "))
+            if (!word.empty() && word != "and")
+                named.insert(word);
+    EXPECT_EQ(named, (std::set<std::string>{"until", "gone", "wait", "away", "tap", "hold", "drag", "type", "back",
+                                            "link", "settle", "expect", "screens", "shot", "size", "monkey"}));
 }
 
 TEST(CommandLine, ABadConfigurationNamesTheFileAndTheKeyButNoValue)

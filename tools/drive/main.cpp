@@ -69,8 +69,8 @@ int main(int argc, char** argv)
         {.name = "stellon-drive",
          .argument = "SCRIPT",
          .description = "Plays Stellon Slots from a script (- is standard input), without a window.\n"
-                        "Lines: until, gone, wait, tap, hold, drag, type, back, link, settle, expect, screens, shot,\n"
-                        "size and monkey. See docs/driving.md.",
+                        "Lines: until, gone, wait, away, tap, hold, drag, type, back, link, settle, expect, screens,\n"
+                        "shot, size and monkey. See docs/driving.md.",
          .flags = {{"--player", "new|veteran", "Who plays (default: new)"},
                    {"--seed", "N", "The same seed and script give the same run (default: 1)"},
                    {"--size", "WxH", "The screen in pixels (default: 1280x720)"},

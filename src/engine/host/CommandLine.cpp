@@ -8,7 +8,8 @@ namespace {
 
 void PrintHelp(const CommandLine::Program& program)
 {
-    fmt::print("Usage: {} [OPTIONS] {}\n\n{}\n\nOptions:\n", program.name, program.argument, program.description);
+    fmt::print("Usage: {} [OPTIONS]{}{}\n\n{}\n\nOptions:\n", program.name, program.argument.empty() ? "" : " ",
+               program.argument, program.description);
     std::vector<CommandLine::Flag> flags = program.flags;
     flags.push_back({"--help", "", "Show this text"});
     flags.push_back({"--version", "", "Show the version"});

@@ -42,9 +42,9 @@ struct Response {
     QByteArray body;
     std::string contentType;
     int status = 200;
-    /// Sent in the body's stead, in pieces, by Qt's responder. Handed to the socket whole, a bundle of several
-    /// megabytes was held in its buffers, and one of them, the encrypted copy, kept its size for as long as the
-    /// connection lasted.
+    /// Sent in the body's stead: a small one whole, a larger one in pieces by Qt's responder. Handed to the socket
+    /// whole, a bundle of several megabytes was held in its buffers, and one of them, the encrypted copy, kept its size
+    /// for as long as the connection lasted.
     std::filesystem::path file;
 };
 

@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 using engine::Json;
 using engine::UtcTime;
 
-/// Ends a request and takes back everything that it changed. A route throws one of the three kinds below.
+/// Ends a request with this status and error code, and takes back everything that it changed. Most routes throw one
+/// of the three kinds below; one whose callers know other statuses or codes, as the identity pool's do, throws its own.
 struct Rejection : std::runtime_error {
     Rejection(int httpStatus, std::string code, const std::string& message)
         : std::runtime_error(message), status(httpStatus), errorCode(std::move(code))

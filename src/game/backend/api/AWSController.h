@@ -11,7 +11,8 @@ namespace game {
 class AWSController final : public SingletonBehaviour<AWSController> {
 public:
     enum class AuthType { None, Guest, Facebook, Google, Apple };
-    /// Takes the server's reply, or an `ErrorResponseModel` when that was no JSON object or never came.
+    /// Takes the server's reply; when that was no JSON object, had a status outside the 200s or never came, an
+    /// `ErrorResponseModel` whose message holds the status and the body.
     using Callback = std::function<void(const engine::Json&)>;
 
     /// `geolocation` selects the location host.

@@ -8,7 +8,7 @@ namespace game {
 /// Plays all music and effects, as far as the player's two switches allow.
 class AudioManager final : public MonoManager<AudioManager> {
 public:
-    /// New music always replaces the old, whatever `interrupt` says; the music that loops already goes on.
+    /// New music always replaces the old, whatever `interrupt` says; asked for again while it loops, a tune goes on.
     void PlayMusic(std::string_view name, bool looping = true, bool interrupt = true);
     void PlayMusic(const engine::AudioClip& clip, bool looping = true, bool interrupt = true);
     void PlayDefaultLobbyMusic() { PlayMusic("bgm_lobby"); }

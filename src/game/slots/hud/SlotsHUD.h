@@ -33,7 +33,8 @@ public:
     void SetBetByValue(std::uint64_t bet);
     void OnClickAddBet();
     void OnClickLessBet();
-    /// The maximum bet.
+    /// The maximum-bet button: the step below the first, from the starting bet up, that the balance does not cover, or
+    /// the last step when it covers them all.
     void OnClickMaxLines();
     void UpdateTotalBetLabel(int p_index);
     void FirstFreeSpin();

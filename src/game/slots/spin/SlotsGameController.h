@@ -53,7 +53,6 @@ public:
     static int BetCategory();
     /// Has the rating prompt follow this result, for a player who has come far enough and has not rated.
     static void AskForRatingLater();
-    /// The remote switch.
 
     // Opening and leaving
 
