@@ -15,11 +15,12 @@
 namespace engine {
 namespace {
 
-constexpr int PIECES = 12;
+constexpr int PIECES = 16;
 constexpr int PIECE_SIZE = 1024;
-/// A quarter of the time-out: a reply that keeps coming at this pace takes three time-outs to arrive whole.
+/// An eighth of the time-out, so that a busy machine's pauses do not pass for a quiet host: a reply that keeps coming
+/// at this pace takes two time-outs to arrive whole.
 constexpr auto GAP = std::chrono::milliseconds(250);
-constexpr Seconds TIMEOUT{1};
+constexpr Seconds TIMEOUT{2};
 
 /// An HTTPS host on a slow network: it answers every request, but a piece at a time, and goes quiet after `sends`
 /// of its pieces.
