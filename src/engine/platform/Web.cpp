@@ -20,6 +20,8 @@ namespace engine {
 
 struct Transfer::State {
     Seconds sentAt{};
+    /// When the reply last brought bytes, or else when it was sent: the time-out counts from here.
+    Seconds heardAt{};
     Seconds timeout{};
     /// The real time before which the response is held back.
     Seconds dueAt{};
@@ -180,7 +182,12 @@ WebResponse AwaitResponse(QNetworkReply* reply, Seconds timeout)
         QTimer patience;
         patience.setSingleShot(true);
         QObject::connect(&patience, &QTimer::timeout, &loop, &QEventLoop::quit);
-        patience.start(std::chrono::ceil<std::chrono::milliseconds>(timeout));
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(timeout);
+        // A reply that is still arriving is waited for: on a slow network a large one takes longer than any time-out
+        // that would catch a host that has gone quiet.
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &patience,
+                         [&patience, wait] { patience.start(wait); });
+        patience.start(wait);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return TakeResponse(reply);
@@ -204,6 +211,7 @@ void Launch(const std::shared_ptr<Transfer::State>& transfer, const WebRequest& 
     transfer->reply = reply;
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [transfer](qint64 received, qint64 total) {
         transfer->progress = total > 0 ? static_cast<double>(received) / static_cast<double>(total) : 0;
+        transfer->heardAt = Time::RealNow();
     });
 }
 
@@ -211,6 +219,7 @@ std::shared_ptr<Transfer::State> Begin(const WebRequest& request)
 {
     auto transfer = std::make_shared<Transfer::State>();
     transfer->sentAt = Time::RealNow();
+    transfer->heardAt = transfer->sentAt;
     transfer->timeout = request.timeout;
     transfer->dueAt = transfer->sentAt + (g_web.onVirtualClock ? VIRTUAL_LATENCY : Seconds(0));
     g_web.transfers.push_back(transfer);
@@ -338,7 +347,7 @@ void frame::DeliverWebReplies()
 {
     for (const auto& transfer : std::vector(g_web.transfers)) {
         if (transfer->reply &&
-            (transfer->reply->isFinished() || Time::RealNow() >= transfer->sentAt + transfer->timeout))
+            (transfer->reply->isFinished() || Time::RealNow() >= transfer->heardAt + transfer->timeout))
             Receive(*transfer, TakeResponse(transfer->reply));
         transfer->done = transfer->done || (transfer->response && Time::RealNow() >= transfer->dueAt);
         if (transfer->done && transfer->onDone)

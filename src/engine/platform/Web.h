@@ -14,7 +14,7 @@ struct WebRequest {
     std::string url;
     std::map<std::string, std::string> headers;
     std::string body;
-    /// On real time.
+    /// On real time, counted from the last bytes that the reply brought.
     Seconds timeout{30};
 };
 

@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "game/backend/login/CasinoServer.h"
 #include "game/designhome/furniture/DesignHomeManager.h"
 #include "game/framework/Profile.h"
@@ -265,6 +266,21 @@ TEST_F(Tutorial, AFailedSpinCanBeSpunAgain)
     Play("tap SlotsHUD/m_spinButton");
     PlayUpTo(SIGN_IN);
     EXPECT_TRUE(Shows("TutorialOverlay/guestButton"));
+}
+
+TEST_F(Tutorial, AFurnitureDropTakesItsIconFromTheAppWithoutFetchingTheBaseBundle)
+{
+    Begin();
+    const std::string rules = "maths/progress.json";
+    Json everySpinDropsFurniture =
+        engine::json::Parse(engine::Files::Read(engine::Files::AssetFolder() / "content" / rules).value_or(""));
+    everySpinDropsFurniture["furnitureChance"] = 1;
+    Sandbox().Run([&](sandbox::World& world) { world.ReplaceContent(rules, everySpinDropsFurniture); });
+    PlayUpTo(SPIN_AGAIN);
+
+    EXPECT_FALSE(Account().Section("designhome")["furniture"].empty());
+    // That bundle is the app's own, and megabytes large: fetched, it held the whole game still until it came.
+    EXPECT_THAT(Requests("/manager"), testing::IsEmpty());
 }
 
 TEST_F(Tutorial, AVoiceLineDueLaterIsNotHeardOnceThePlayerHasMovedOn)

@@ -28,6 +28,12 @@ std::string TemplatePath(std::string_view bundle, std::string_view name)
     return fmt::format("{}{}/{}", AssetBundleMngr::TEMPLATE_ASSET_PATH, bundle, name);
 }
 
+bool IsCarriedByTheApp(std::string_view bundle)
+{
+    const auto lists = {&AssetBundleMngr::CACHE_PRIMED_ASSETS, &AssetBundleMngr::CACHE_PRIMED_SECONDARY_ASSETS};
+    return std::ranges::any_of(lists, [bundle](const auto* names) { return std::ranges::count(*names, bundle) > 0; });
+}
+
 } // namespace
 
 bool AssetBundleMngr::IsCached(std::string_view name) const
@@ -104,7 +110,11 @@ Routine AssetBundleMngr::PrimeAssetBundles(std::vector<std::string> names, Actio
 
 engine::Bundle AssetBundleMngr::DownloadAssetBundle(std::string_view bundle, std::string_view urlOverride) const
 {
-    const std::string address = Address(bundle, urlOverride);
+    // A base bundle comes with the app. Asked for before it is primed, as a furniture drop during the tutorial asks for
+    // the secondary one, it is read from there: fetched from the server, the whole game stood still until its
+    // megabytes had arrived, for minutes on a slow network.
+    const std::string address =
+        urlOverride.empty() && IsCarriedByTheApp(bundle) ? AddressInApp(bundle) : Address(bundle, urlOverride);
     Tarnel::Log(fmt::format("DownloadAssetBundle: Downloading {} bundle from url: {}", bundle, address));
     engine::BundleRequest request(address, BUNDLE_VERSION);
     request.Finish();
