@@ -73,6 +73,8 @@ Json Sandbox::ClientConfiguration() const
     Json keys{{"trustedCertificate", m_parts->keys.certificate}};
     for (const auto& [key, value] : m_parts->routes.clientKeys)
         keys[key] = engine::Strings::Replace(value, "{host}", m_parts->Host());
+    for (const auto& [key, purpose] : m_parts->routes.clientSecrets)
+        keys[key] = World::ClientSecretOf(m_parts->keys.secret, purpose);
     return keys;
 }
 

@@ -6,6 +6,8 @@
 #include "sandbox/Sandbox.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
 
 #include <csignal>
 
@@ -70,7 +72,11 @@ int Serve(const engine::CommandLine& commandLine)
                     commandLine.Value("--port").has_value(), clientFile);
     server->WaitUntilReady();
 
-    if (!engine::Files::Write(clientFile, server->ClientConfiguration().dump(2) + "\n"))
+    // It holds the secrets that the games share with this sandbox, so only its owner may read it.
+    const std::string configuration = server->ClientConfiguration().dump(2) + "\n";
+    QSaveFile file(QString::fromStdString(clientFile.string()));
+    if (!file.open(QFile::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(configuration.data(), std::ssize(configuration)) != std::ssize(configuration) || !file.commit())
         throw std::runtime_error(clientFile.string() + ": cannot be written");
     fmt::print("Ready. Play with: stellon-slots --config {}\n", clientFile.string());
     std::fflush(stdout);

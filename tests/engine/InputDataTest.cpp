@@ -101,6 +101,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values([](const std::filesystem::path& file) { std::filesystem::create_directories(file / "inner"); },
                     [](const std::filesystem::path& file) { Files::Write(file, "\xf3\x01\x9c 9a\n\xff"); }));
 
+/// A device id as an older start left it, readable by anyone.
+class OpenDeviceId : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        Files::Write(file, ID);
+        std::filesystem::permissions(file, std::filesystem::perms::all);
+        EngineTest::SetUp();
+    }
+
+    static constexpr const char* ID = "0123456789abcdef0123456789abcdef";
+    const std::filesystem::path file = m_folder.Path() / "device-id";
+};
+
+// Whoever reads it can play as the guest.
+TEST_F(OpenDeviceId, IsKeptForItsOwnerAlone)
+{
+    EXPECT_EQ(Device::UniqueId(), ID);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(Stored, OnlyTheBundleThatTheAppWasBuiltWithIsCached)
 {
     const std::string sound = Files::Read(Files::AssetFolder() / "assetbundles/android/manager").value();

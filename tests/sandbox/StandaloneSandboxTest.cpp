@@ -29,6 +29,8 @@ protected:
         m_server.waitForFinished(-1);
     }
 
+    const std::filesystem::path& Folder() const { return m_folder.Path(); }
+
     /// What it wrote for the games to read.
     engine::Json Configuration() const
     {
@@ -68,6 +70,14 @@ TEST_F(StandaloneSandbox, AGameStillPlayingReachesItAgainOnceItHasBeenRestarted)
                                                "zadarezidevu.slots.spin";
                                     }),
               1);
+}
+
+TEST_F(StandaloneSandbox, WritesTheSecretsItSharesWithTheGamesForItsOwnerAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_FALSE(Configuration().value("socialTokenSecret", "").empty());
+    EXPECT_EQ(std::filesystem::status(Folder() / "client.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(StandaloneSandbox, TakesAnotherPortWhenItsLastOneIsTaken)

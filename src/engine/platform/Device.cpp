@@ -102,6 +102,8 @@ std::string Device::UniqueId()
             known = QUuid::createUuid().toString(QUuid::Id128).toStdString();
             Files::Write(file, known);
         }
+        // Whoever reads it can play as the guest, as an older start may have let anyone.
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
         return known;
     }();
     return id;

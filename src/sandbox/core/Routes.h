@@ -38,6 +38,8 @@ public:
     void OnDownload(Describer describe) { download.push_back(std::move(describe)); }
     /// A key of the configuration that leads a game to this sandbox. "{host}" stands for its host and port.
     void ClientKey(const std::string& key, std::string value) { clientKeys[key] = std::move(value); }
+    /// A key of that configuration that is a secret of this sandbox's own: `World::ClientSecret(purpose)`.
+    void ClientSecret(const std::string& key, std::string purpose) { clientSecrets[key] = std::move(purpose); }
 
     /// Never throws: a failure is a response too.
     Response Answer(Site& site, const Request& request) const;
@@ -46,6 +48,8 @@ public:
     std::vector<Furnisher> veteran;
     std::vector<Describer> download;
     Fields clientKeys;
+    /// By key, the purposes of the secrets.
+    Fields clientSecrets;
 
 private:
     struct Route {

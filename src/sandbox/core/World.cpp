@@ -144,6 +144,11 @@ std::string World::Derive(std::string_view purpose, std::string_view text) const
     return Strings::ToHex(Strings::HmacSha256(Strings::HmacSha256(m_site.secret, purpose), text));
 }
 
+std::string World::ClientSecretOf(std::string_view siteSecret, std::string_view purpose)
+{
+    return Strings::ToHex(Strings::HmacSha256(Strings::HmacSha256(siteSecret, "client secret"), purpose));
+}
+
 std::string World::Seal(std::string_view purpose, std::string_view text) const
 {
     return Strings::ToBase64(text) + "." + Derive(purpose, text);

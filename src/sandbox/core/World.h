@@ -90,6 +90,9 @@ public:
     std::optional<std::string> Unseal(std::string_view purpose, std::string_view sealed) const;
     /// A secret that follows from the text, in hexadecimal.
     std::string Derive(std::string_view purpose, std::string_view text) const;
+    /// A secret that this sandbox shares with the games that it configures, for that purpose.
+    std::string ClientSecret(std::string_view purpose) const { return ClientSecretOf(m_site.secret, purpose); }
+    static std::string ClientSecretOf(std::string_view siteSecret, std::string_view purpose);
 
     const Routes& Areas() const { return m_site.routes; }
 

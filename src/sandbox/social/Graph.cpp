@@ -12,8 +12,9 @@ constexpr const char* USERS = "social user";
 constexpr const char* DEVICES = "social device";
 constexpr const char* TOPICS = "social topic";
 
-/// Vouches for the custom identities. The game gets it with its configuration.
-constexpr const char* TOKEN_SECRET = "6f1c2a9e-4b7d-4e35-9a60-d28c51f7b3e4";
+/// What the secret that vouches for the custom identities is for. The game gets the secret with its configuration;
+/// each sandbox has its own, since whoever knows it can take any player's user.
+constexpr const char* TOKEN_PURPOSE = "social token";
 constexpr std::size_t LONGEST_TEXT = 500;
 
 /// A refusal, as the service words it.
@@ -284,8 +285,8 @@ private:
         if (Text("provider") == "facebook") {
             if (const TestAccount* account = OwnerOfToken(m_call, "facebook", Text("accessToken")))
                 return account->id;
-        } else if (EqualSecrets(Text("accessToken"),
-                                engine::Strings::ToHex(engine::Strings::Sha1(Text("userId") + TOKEN_SECRET)))) {
+        } else if (EqualSecrets(Text("accessToken"), engine::Strings::ToHex(engine::Strings::Sha1(
+                                                         Text("userId") + m_call.ClientSecret(TOKEN_PURPOSE))))) {
             return Text("userId");
         }
         throw GraphError(GraphError::InvalidToken, "The identity's token is not valid.");
@@ -344,7 +345,7 @@ void sandbox::AddSocialGraphRoutes(Routes& routes)
     using social::Session;
 
     routes.ClientKey("socialGraphHost", "{host}");
-    routes.ClientKey("socialTokenSecret", social::TOKEN_SECRET);
+    routes.ClientSecret("socialTokenSecret", social::TOKEN_PURPOSE);
     routes.OnVeteran(social::GiveVeteranFriends);
 
     const std::map<std::string, Json (Session::*)()> operations{{"add-identity", &Session::AddIdentity},

@@ -271,6 +271,20 @@ TEST_F(LoginTest, AFailedDownloadLeavesTheStoreAsItWas)
     EXPECT_EQ(PlayerDataManager::Instance()->Level(), 30);
 }
 
+// The system opens whatever it is given: a local file with its program, a script as well.
+TEST_F(LoginTest, TheTermsLinksOpenOnlyWebPages)
+{
+    LaunchToLobby();
+    Answer("/prod/player/player-1", R"({"status":true,"tutorialDone":true,"player_level":30,
+                                        "privacyPolicyURL":"file:///etc/passwd","tosURL":"/usr/bin/xterm",
+                                        "officialRulesURL":"https://rules.example/"})");
+    CasinoServer::Instance()->Login("Facebook");
+    Play("settle");
+    for (const char* link : {"privacy", "terms", "rules"})
+        PlayerDataManager::Instance()->OpenURL(link);
+    EXPECT_THAT(engine::Device::OpenedUrls(), testing::ElementsAre("https://rules.example/"));
+}
+
 TEST_F(LoginTest, TheTermsShowTheirLinksAndAreAskedOnce)
 {
     Launch({}, {{"remoteSettings", {{"GameTheme", "Christmas"}}}});

@@ -359,4 +359,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  "There was an error getting your friends: The service could not be reached."}),
     [](const auto& each) { return each.param.name; });
 
+TEST_F(SocialHubTest, OnlyThisBackendsOwnSecretVouchesForAPlayersIdentity)
+{
+    LaunchToLobby();
+    const services::SocialUser vera = services::Get<services::SocialGraph>().CurrentUser();
+    const std::string playerId = Account().id;
+    // Whoever knows the secret can take any player's user on the graph, with their friends and their name on posts:
+    // one that every copy of the program shares would let anyone do so.
+    const auto switchWith = [&](const std::string& secret) {
+        const Json request{{"device", "another device"},
+                           {"provider", sandbox::social::GAME_PROVIDER},
+                           {"userId", playerId},
+                           {"accessToken", engine::Strings::ToHex(engine::Strings::Sha1(playerId + secret))}};
+        const engine::WebResponse response = engine::Web::SendBlocking(
+            {.method = "POST",
+             .url = fmt::format("https://{}/social/switch-user", services::Config().socialGraphHost),
+             .headers = {{"content-type", "application/json"}},
+             .body = request.dump()});
+        return Json::parse(response.body);
+    };
+
+    const Json forged = switchWith("6f1c2a9e-4b7d-4e35-9a60-d28c51f7b3e4");
+    EXPECT_EQ(forged["error"]["code"], 401);
+    EXPECT_NE(forged["currentUser"]["id"], vera.id);
+    EXPECT_EQ(switchWith(services::Config().socialTokenSecret)["currentUser"]["id"], vera.id);
+}
+
 } // namespace game

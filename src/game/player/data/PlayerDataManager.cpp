@@ -242,7 +242,8 @@ void PlayerDataManager::OpenURL(std::string_view id) const
                             : id == "rules"   ? m_officialRulesURL
                             : id == "privacy" ? m_privacyPolicyURL
                                               : "";
-    if (!url.empty())
+    // The address comes from the server, and the system would open a local file with its program as well.
+    if (url.starts_with("https://") || url.starts_with("http://"))
         engine::Device::OpenUrl(url);
 }
 
