@@ -77,6 +77,16 @@ LocalTime Time::ToLocal(UtcTime time)
     return LocalTime(time.time_since_epoch() + offset);
 }
 
+UtcTime Time::FromLocal(LocalTime time)
+{
+    const auto day = std::chrono::floor<std::chrono::days>(time);
+    const std::chrono::year_month_day date(day);
+    const QDate qtDate(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                       static_cast<int>(static_cast<unsigned>(date.day())));
+    const QTime qtTime = QTime::fromMSecsSinceStartOfDay(static_cast<int>((time - day).count()));
+    return FromUnixMilliseconds(QDateTime(qtDate, qtTime, Qt::LocalTime).toMSecsSinceEpoch());
+}
+
 std::string Time::Format(UtcTime time, const char* pattern)
 {
     const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();

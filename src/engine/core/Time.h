@@ -20,6 +20,8 @@ void SetScale(double scale);
 UtcTime UtcNow();
 LocalTime LocalNow();
 LocalTime ToLocal(UtcTime time);
+/// The instant at which the wall clock here shows `time`. An hour that a clock change repeats gives one of its two.
+UtcTime FromLocal(LocalTime time);
 
 constexpr UtcTime FromUnixMilliseconds(std::int64_t count)
 {

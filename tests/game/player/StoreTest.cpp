@@ -284,6 +284,43 @@ TEST_F(StoreTest, APassBelongsToThePlayerWhoBoughtItAndNotToTheNextOneOnTheDevic
     EXPECT_EQ(TextOf("ShopOverlay/vipTitle"), "VIP GOLD");
 }
 
+/// A pass bought in New York a few days before the clocks change there.
+struct PassAcrossAClockChange {
+    std::string name;
+    engine::UtcTime bought;
+};
+
+class APassAcrossAClockChange : public StoreTest, public testing::WithParamInterface<PassAcrossAClockChange> {};
+
+TEST_P(APassAcrossAClockChange, LastsSevenDaysToTheHour)
+{
+    setenv("TZ", "America/New_York", 1);
+    tzset();
+    Launch({.player = Player::Veteran, .calendar = GetParam().bought});
+    Play("settle");
+    OpenStore("vip");
+    Play("tap ShopOverlay/buyVip[0]\ntap PurchaseSheet/buy\nuntil PromptVIPOverlay\nsettle");
+    const engine::UtcTime ends = engine::Time::UtcNow() + 7 * 24h;
+
+    Game().App().Engine().SkipCalendar(ends - 30min - engine::Time::UtcNow());
+    Restart();
+    EXPECT_TRUE(PlayerVipManager::Instance()->isVIP);
+    EXPECT_GT(PlayerVipManager::Instance()->vipTime(), 20min);
+    EXPECT_LE(PlayerVipManager::Instance()->vipTime(), 30min);
+
+    Game().App().Engine().SkipCalendar(ends + 30min - engine::Time::UtcNow());
+    Restart();
+    EXPECT_FALSE(PlayerVipManager::Instance()->isVIP);
+    EXPECT_TRUE(PlayerVipManager::Instance()->isShowExpire);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreTest, APassAcrossAClockChange,
+                         testing::Values(
+                             // Noon before the clocks go forward on 14 March, and before they go back on 7 November.
+                             PassAcrossAClockChange{"Spring", std::chrono::sys_days(2027y / 3 / 12) + 17h},
+                             PassAcrossAClockChange{"Autumn", std::chrono::sys_days(2027y / 11 / 5) + 16h}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(StoreTest, BriefcasesCheckLevelAndBalanceAndGrantWhatTheServerPicked)
 {
     LaunchToLobby();

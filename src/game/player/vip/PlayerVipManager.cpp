@@ -64,7 +64,7 @@ std::uint64_t PlayerVipManager::TierCoins(VIPType type) const
 
 void PlayerVipManager::ActivateVIP(VIPType p_vipType, int p_days)
 {
-    vipExpiry = engine::Time::LocalNow() + std::chrono::days(p_days);
+    vipExpiry = engine::Time::UtcNow() + std::chrono::days(p_days);
     const double hours = p_days * 24.0;
     if (p_vipType == VIPType::GOLD)
         BoosterManager::Instance()->GoldVipPurchase(hours);
@@ -75,7 +75,9 @@ void PlayerVipManager::ActivateVIP(VIPType p_vipType, int p_days)
 
     Preferences::SetInt("VIPshopTier", PlayerDataManager::Instance()->ShopTier());
     Preferences::SetString("VIPtype", ToString(p_vipType));
-    Preferences::SetString("VIPexpiration", engine::Time::Format(vipExpiry, "%Y-%m-%d %H:%M:%S"));
+    // Kept as the wall clock reads it, and counted in real time, so that a change of summer time moves no end.
+    Preferences::SetString("VIPexpiration",
+                           engine::Time::Format(engine::Time::ToLocal(vipExpiry), "%Y-%m-%d %H:%M:%S"));
     Preferences::SetInt("isDailyReward", REWARD_DUE);
     Preferences::SetInt("isVIP", 1);
     Preferences::SetString(PASS_OWNER, Api::PlayerId());
@@ -100,7 +102,8 @@ void PlayerVipManager::CheckForVIP()
     // Another player's pass stays as it is, for when they play here again.
     const bool isMine = IsMyPass();
     const auto stored = engine::Time::Parse(Preferences::GetString("VIPexpiration"), engine::Time::Zone::Ignore);
-    vipExpiry = stored && isMine ? engine::LocalTime(stored->time_since_epoch()) : engine::LocalTime();
+    vipExpiry =
+        stored && isMine ? engine::Time::FromLocal(engine::LocalTime(stored->time_since_epoch())) : engine::UtcTime();
     isVIP = vipTime() > 0s;
     if (!isVIP) {
         if (isMine && Preferences::GetInt("isVIP") > 0) {

@@ -26,7 +26,7 @@ public:
     void OpenBriefcaseReward() {}
 
     /// What is left of the pass; not above 0 without one.
-    Seconds vipTime() const { return vipExpiry - engine::Time::LocalNow(); }
+    Seconds vipTime() const { return vipExpiry - engine::Time::UtcNow(); }
     /// The coins that a tier's pass brings, as the catalogue sells it; `dailyCoinReward` when it does not say.
     std::uint64_t TierCoins(VIPType type) const;
     /// The pass's coins with the multiplier.
@@ -41,7 +41,7 @@ public:
     bool isShowExpire = false;
 
 private:
-    engine::LocalTime vipExpiry;
+    engine::UtcTime vipExpiry;
 };
 
 } // namespace game
