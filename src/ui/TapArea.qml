@@ -8,7 +8,8 @@ Item {
     // One that is not interactable swallows its taps.
     property bool interactable: true
     property real pressedScale: 0.95
-    readonly property bool down: mouse.pressed && interactable
+    // A finger that slides off has let go: the press ends, as it would if lifted, and no long press counts it.
+    readonly property bool down: mouse.containsPress && interactable
 
     signal clicked
     signal pressed

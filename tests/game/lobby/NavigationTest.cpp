@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Stage.h"
 #include "engine/platform/Device.h"
@@ -145,6 +146,56 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(QuestionCase{"Add", "hold ThemesOverlay/ZadarezIdevu 2.2\n", "ThemesOverlay/m_addPanel/confirm"},
                     QuestionCase{"Cancel", "hold ThemesOverlay/ZadarezIdevu 2.2\n", "ThemesOverlay/m_addPanel/cancel"}),
     [](const auto& each) { return each.param.name; });
+
+struct SlideOffCase {
+    std::string name;
+    std::string script;
+    std::string control;
+    /// Where the finger goes, in parts of the control's height from its middle: off it, but not far enough to scroll.
+    double slide;
+    /// Shows when the press was taken as held.
+    std::string held;
+};
+
+class SlideOff : public GameTest, public testing::WithParamInterface<SlideOffCase> {};
+
+// A finger that slides off a control has let go of it: held there for longer than a long press, it is no long press,
+// and it is no tap when it is lifted.
+TEST_P(SlideOff, EndsAPressBeforeItBecomesALongPress)
+{
+    LaunchToLobby();
+    Play(GetParam().script + "wait 1");
+    const std::size_t spins = Requests("/slots/").size();
+    const QRect control = PixelsOf(drive::Inspector::Find(GetParam().control).at(0));
+    const QPointF from = control.center();
+    const QPointF to = from + QPointF(0, GetParam().slide * control.height());
+    const auto send = [](QEvent::Type type, QPointF point) {
+        QMouseEvent event(type, point, point, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        event.setTimestamp(std::chrono::round<std::chrono::milliseconds>(engine::Time::RealNow()).count());
+        QCoreApplication::sendEvent(&engine::Stage::Current().Window(), &event);
+    };
+    send(QEvent::MouseButtonPress, from);
+    Advance(0.2s);
+    for (double step = 0.1; step <= 1; step += 0.1) {
+        send(QEvent::MouseMove, from + (to - from) * step);
+        Advance(engine::Runtime::FRAME_TIME);
+    }
+    Advance(3s);
+    EXPECT_FALSE(Shows(GetParam().held)) << "while the finger is off it";
+    send(QEvent::MouseButtonRelease, to);
+    Play("wait 3");
+    EXPECT_FALSE(Shows(GetParam().held)) << "once it is lifted";
+    EXPECT_FALSE(IsOpen("MachineSelectionOverlay"));
+    EXPECT_EQ(Requests("/slots/").size(), spins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, SlideOff,
+                         testing::Values(SlideOffCase{"MachineTile", TO_THEMES, "ThemesOverlay/ZadarezIdevu", 0.56,
+                                                      "ThemesOverlay/m_addPanel"},
+                                         SlideOffCase{"SpinButton", TO_MACHINE, "SlotsHUD/m_spinButton", -1.5,
+                                                      "SlotsHUD/m_stopButton"}),
+                         [](const auto& each) { return each.param.name; });
 
 using Navigation = GameTest;
 
