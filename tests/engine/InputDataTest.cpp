@@ -145,6 +145,25 @@ TEST_F(OpenDeviceId, IsKeptForItsOwnerAlone)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+class DeviceIdOnAFullDisk : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        const FullDisk disk(0);
+        EngineTest::SetUp();
+    }
+};
+
+TEST_F(DeviceIdOnAFullDisk, IsWrittenOnceThereIsRoom)
+{
+    const auto file = m_folder.Path() / "device-id";
+    EXPECT_FALSE(std::filesystem::exists(file));
+    Step();
+    EXPECT_EQ(Files::Read(file), Device::UniqueId()) << "the next start would make another guest";
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(Stored, OnlyTheBundleThatTheAppWasBuiltWithIsCached)
 {
     const std::string sound = Files::Read(Files::AssetFolder() / "assetbundles/android/manager").value();
