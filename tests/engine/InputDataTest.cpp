@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 #include <QResource>
 
@@ -74,6 +75,27 @@ TEST_F(Stored, PreferencesThatCouldNotBeWrittenAreWrittenOnceTheyCan)
     EXPECT_THAT(Files::Read(file), testing::Optional(testing::HasSubstr("paid")));
 }
 
+TEST_F(Stored, AFullDiskFailsTheWriteAndKeepsWhatWasWrittenBefore)
+{
+    const auto preferences = m_folder.Path() / "preferences.json";
+    const auto journal = m_folder.Path() / "tickets.jsonl";
+    Preferences::SetString("KeptReceipts", R"(["paid"])");
+    Step();
+    ASSERT_TRUE(Files::AppendLine(journal, R"({"subject":"first"})"));
+    const std::string saved = Files::Read(preferences).value();
+    {
+        const FullDisk disk(saved.size() + 4);
+        Preferences::SetString("KeptReceipts", R"(["paid","also paid"])");
+        Step();
+        EXPECT_EQ(Files::Read(preferences), saved);
+        EXPECT_FALSE(Files::AppendLine(journal, R"({"subject":"second, which does not fit"})"));
+    }
+    Step();
+    EXPECT_THAT(Files::Read(preferences), testing::Optional(testing::HasSubstr("also paid")));
+    EXPECT_TRUE(Files::AppendLine(journal, R"({"subject":"third"})"));
+    EXPECT_EQ(Files::Read(journal), "{\"subject\":\"first\"}\n{\"subject\":\"third\"}\n");
+}
+
 /// Makes the device's id file damaged in one way.
 using Damage = void (*)(const std::filesystem::path&);
 
@@ -119,6 +141,25 @@ protected:
 TEST_F(OpenDeviceId, IsKeptForItsOwnerAlone)
 {
     EXPECT_EQ(Device::UniqueId(), ID);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+class DeviceIdOnAFullDisk : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        const FullDisk disk(0);
+        EngineTest::SetUp();
+    }
+};
+
+TEST_F(DeviceIdOnAFullDisk, IsWrittenOnceThereIsRoom)
+{
+    const auto file = m_folder.Path() / "device-id";
+    EXPECT_FALSE(std::filesystem::exists(file));
+    Step();
+    EXPECT_EQ(Files::Read(file), Device::UniqueId()) << "the next start would make another guest";
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }

@@ -13,6 +13,8 @@ void UseDataFolder(const std::filesystem::path& folder);
 /// Starts to digest the cached copies of the bundles that ship in the app, which every start asks for.
 void CheckBaseBundlesAhead();
 void LoadPreferences();
+/// Writes the device's id, when it could not be written as it was made, once the disk has room.
+void KeepDeviceId();
 void OpenAudio();
 void CloseAudio();
 /// Silences every sound while the app is in the background, without stopping any.

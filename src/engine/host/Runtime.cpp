@@ -227,6 +227,7 @@ void Runtime::Step(Seconds elapsed)
     frame::DestroyDoomedNodes();
     frame::LoadRequestedScene();
     Preferences::Save();
+    frame::KeepDeviceId();
     m_parts->stage->Animate();
     m_parts->pictured = true;
 }

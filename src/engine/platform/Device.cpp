@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/host/Frame.h"
 #include "engine/host/Qt.h"
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace engine {
@@ -33,6 +35,7 @@ struct {
     bool networkReachable = true;
     bool keepScreenAwake = false;
     bool quitRequested = false;
+    bool idUnsaved = false;
     std::vector<std::string> openedUrls;
 } g_device;
 
@@ -100,13 +103,26 @@ std::string Device::UniqueId()
         }
         if (known.empty()) {
             known = QUuid::createUuid().toString(QUuid::Id128).toStdString();
-            Files::Write(file, known);
+            g_device.idUnsaved = !Files::Write(file, known);
+            if (g_device.idUnsaved)
+                Log::Error(fmt::format("{} cannot be written yet", file.string()));
         }
         // Whoever reads it can play as the guest, as an older start may have let anyone.
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
         return known;
     }();
     return id;
+}
+
+void frame::KeepDeviceId()
+{
+    // On a full disk, the guest that the id opens would be lost at the next start, which would make another one.
+    if (!g_device.idUnsaved)
+        return;
+    const auto file = Files::DataFolder() / "device-id";
+    g_device.idUnsaved = !Files::Write(file, Device::UniqueId());
+    std::error_code error;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
 }
 
 std::string Device::AdvertisingId()

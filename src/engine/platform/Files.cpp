@@ -50,15 +50,25 @@ std::optional<std::string> Files::Read(const fs::path& path)
 
 bool Files::Write(const fs::path& path, std::string_view bytes)
 {
+    // Unbuffered: a full disk shows only when the buffer is flushed, and the commit would not notice, but put an empty
+    // or cut file in place of the old one and call that a success.
     QSaveFile file(ToQt(path.string()));
-    return MakeFolder(path.parent_path()) && file.open(QFile::WriteOnly) &&
+    return MakeFolder(path.parent_path()) && file.open(QFile::WriteOnly | QFile::Unbuffered) &&
            file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.commit();
 }
 
 bool Files::AppendLine(const fs::path& path, std::string_view line)
 {
     QFile file(path);
-    return MakeFolder(path.parent_path()) && file.open(QFile::Append) && file.write(ToBytes(line) + '\n') > 0;
+    if (!MakeFolder(path.parent_path()) || !file.open(QFile::Append | QFile::Unbuffered))
+        return false;
+    const qint64 end = file.size();
+    const QByteArray bytes = ToBytes(line) + '\n';
+    if (file.write(bytes) == bytes.size())
+        return true;
+    // What a full disk let through is taken back, or the next line would be joined to it and both be lost.
+    file.resize(end);
+    return false;
 }
 
 void Files::SetAside(const fs::path& path)

@@ -4,6 +4,7 @@
 #include "game/analytics/support/ZendeskManager.h"
 #include "game/backend/tarnel/TarnelLog.h"
 #include "game/framework/Profile.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -95,6 +96,22 @@ TEST_F(Events, TheHelpDeskShowsItsSectionAndFilesATicket)
     EXPECT_EQ(ticket["description"], "Where are my coins?");
     EXPECT_EQ(ticket["customFields"].size(), 18U);
     EXPECT_EQ(ticket["customFields"]["360029587492"], "30");
+}
+
+TEST_F(Events, ATicketThatAFullDiskRefusesIsToldAndCanBeSentAgain)
+{
+    LaunchToLobby();
+    ZendeskManager::Instance()->OnClickTermsAndPrivacy();
+    Play(R"(tap "CONTACT US"
+            tap HelpRequestSheet/m_message
+            type Where are my coins?)");
+    {
+        const engine::FullDisk disk(0);
+        Play("tap \"SEND\"\nexpect \"Your message could not be saved.\"");
+    }
+    Play("tap \"SEND\"\ntap \"DONE\"");
+    ASSERT_EQ(Journal("tickets.jsonl").size(), 1U);
+    EXPECT_EQ(Journal("tickets.jsonl").front()["description"], "Where are my coins?");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "sandbox/competitions/Competitions.h"
 #include "sandbox/lobby/Catalogue.h"
 #include "sandbox/slots/Spin.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 #include <QRectF>
@@ -266,6 +267,19 @@ TEST_F(Tutorial, AFailedSpinCanBeSpunAgain)
     Play("tap SlotsHUD/m_spinButton");
     PlayUpTo(SIGN_IN);
     EXPECT_TRUE(Shows("TutorialOverlay/guestButton"));
+}
+
+TEST_F(Tutorial, ADiskTooFullToStoreItsMachineIsToldAndTheMachineComesOnceThereIsRoom)
+{
+    // Room for the small files, not for a machine.
+    std::optional<engine::FullDisk> disk(std::in_place, 1 << 20);
+    Begin();
+    // Told once, and again when it has been asked for anew.
+    Play("tap \"LET'S PLAY!\"\ntap PromptOverlay/m_btnOkay\ngone PromptOverlay\nuntil PromptOverlay");
+    disk.reset();
+    Play("tap PromptOverlay/m_btnOkay\nuntil SlotsHUD");
+    PlayUpTo(SPIN_AGAIN);
+    EXPECT_TRUE(IsOpen("SlotsHUD"));
 }
 
 TEST_F(Tutorial, AFurnitureDropTakesItsIconFromTheAppWithoutFetchingTheBaseBundle)

@@ -9,6 +9,7 @@
 #include "game/designhome/furniture/DesignHomeManager.h"
 #include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/assets/UnpackedThemeStorage.h"
+#include "game/framework/dialogs/PromptOverlay.h"
 #include "game/framework/dialogs/PromptQuestionOverlay.h"
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/lobby/LobbySupport.h"
@@ -269,6 +270,13 @@ Routine TutorialOverlay::EnterTutorialMachine()
     // The tutorial cannot be left, so a machine that cannot be had gives way to the one that ships in the app.
     if (!tile || tile->Lock() || !storage->IsCached(theme.Chapter()))
         theme = Theme::ZadarezIdevu;
+    // Even that one must be stored before it plays, which a full disk refuses: it is asked for again each time the
+    // player has read the failure, until there is room.
+    while (!storage->IsCached(theme.Chapter())) {
+        lobby->OnClickSlotsTheme(lobby->TileOf(theme.Chapter()));
+        co_await WaitUntil([theme] { return !AssetBundleMngr::Instance()->IsBundleDownloading(theme.BundleName()); });
+        co_await WaitUntil([] { return !PromptOverlay::IfOpen(); });
+    }
     lobby->OnClickSlotsTheme(lobby->TileOf(theme.Chapter()));
     co_await WaitUntil([] { return SlotsHUD::IfOpen() && !LoadingOverlay::IfOpen(); });
 
