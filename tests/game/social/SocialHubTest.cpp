@@ -185,6 +185,30 @@ TEST_F(SocialHubTest, AFailedSourceGivesItsPromptWhileTheOthersShow)
     EXPECT_EQ(Requests("?prizeid=a%26b%20c").size(), 1);
 }
 
+TEST_F(SocialHubTest, AClaimThatFailsSaysSoAndTheGiftCanStillBeClaimedOnce)
+{
+    LaunchToLobby();
+    Answer("prize/list", R"({"status":true,"unclaimedPrizeList":[{"prizeId":"","cur1":"Hat","prizeDate":1}]})", 2);
+    OpenHub();
+    Play("tap " + ButtonBeside("InboxItem", "From: Stellon Slots") +
+         "\nuntil PromptOverlay\nexpect PromptOverlay/m_txtTitle Claim Prize\nexpect PromptOverlay/m_txtMessage There "
+         "was an error claiming your prize, please try again.\nsettle");
+    EXPECT_FALSE(IsOpen("WebViewSheet"));
+    EXPECT_TRUE(Requests("?prizeid=").empty());
+
+    const std::uint64_t wallet = Account().coins;
+    const std::string gift = ButtonBeside("InboxItem", "From: Lucky Lucy");
+    Answer("gifts/claim", R"({"status":false,"message":"busy"})");
+    Play("tap " + gift +
+         "\nuntil PromptOverlay\nexpect PromptOverlay/m_txtTitle Claim Gift\nexpect PromptOverlay/m_txtMessage Sorry, "
+         "there was an error claiming this gift, please try again.\nsettle");
+    EXPECT_EQ(TextOf(gift), "CLAIM NOW!");
+    Play("tap " + gift + "\ntap RewardOverlay/claimBtn\nsettle\nwait 3");
+    EXPECT_EQ(TextOf(gift), "CLAIMED");
+    EXPECT_EQ(Account().coins, wallet + 25'000);
+    ExpectBalancesMatchSandbox();
+}
+
 TEST_F(SocialHubTest, RowsThatArriveAfterTheirTabWasLeftAreDropped)
 {
     LaunchToLobby();
