@@ -260,6 +260,29 @@ INSTANTIATE_TEST_SUITE_P(Providers, LongSignIn,
                                          std::pair{"ios", "apple"}),
                          [](const auto& each) { return std::string(each.param.second); });
 
+class RefusedCredentials : public LoginTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+// The provider has named its user by then, but the account that opens is the guest's.
+TEST_P(RefusedCredentials, LeaveTheGuestItsOwnNameAndPicture)
+{
+    const auto [platform, provider] = GetParam();
+    LaunchAsGuest({{"platform", platform}});
+    GuestOverlay::Instance()->Open();
+    Spoil("/identity/", REFUSED, 1);
+    Play(fmt::format("tap GuestOverlay/{}LoginButton\ntap \"Vera Sterling\"\nsettle", provider));
+    ASSERT_TRUE(CasinoServer::IsGuest());
+    EXPECT_EQ(PlayerDataManager::Instance()->PlayerName(), "Guest");
+    EXPECT_EQ(PlayerDataManager::Instance()->Avatar(), "");
+    EXPECT_EQ(CasinoServer::Instance()->m_userInfo.id, "");
+    Play("tap TopBarHUD/m_sideMenuButton\nwait 1");
+    EXPECT_EQ(TextOf("SideMenuOverlay/m_nameText"), "Guest");
+}
+
+INSTANTIATE_TEST_SUITE_P(Providers, RefusedCredentials,
+                         testing::Values(std::pair{"android", "facebook"}, std::pair{"android", "google"},
+                                         std::pair{"ios", "apple"}),
+                         [](const auto& each) { return std::string(each.param.second); });
+
 TEST_F(LoginTest, AFailedDownloadLeavesTheStoreAsItWas)
 {
     LaunchToLobby();

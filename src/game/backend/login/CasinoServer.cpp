@@ -92,10 +92,15 @@ void CasinoServer::Logout(std::string_view)
 
 void CasinoServer::LogInAsGuest()
 {
+    ForgetUser();
+    ObtainCredentials(AuthType::Guest);
+}
+
+void CasinoServer::ForgetUser()
+{
     m_userInfo = {};
     NamePlayer("Guest");
     PicturePlayer("");
-    ObtainCredentials(AuthType::Guest);
 }
 
 void CasinoServer::FallBackToGuest(const std::string& reason, AuthType provider)
@@ -185,10 +190,15 @@ void CasinoServer::LogInWithApple()
 
 void CasinoServer::ObtainCredentials(AuthType type)
 {
-    AWSController::Instance()->CognitoLogin(type, Guard([this] {
+    AWSController::Instance()->CognitoLogin(type, Guard([this, type] {
+                                                const AuthType level = AWSController::Instance()->currentAuthStatus;
+                                                // Refused for the provider's user, the credentials are the guest's,
+                                                // and so is the account: it keeps no name or picture of that user.
+                                                if (level == AuthType::Guest && type != AuthType::Guest)
+                                                    ForgetUser();
                                                 // An earlier log-in's replies would be about another account.
                                                 StopAllRoutines();
-                                                StartRoutine(OpenAccount(AWSController::Instance()->currentAuthStatus));
+                                                StartRoutine(OpenAccount(level));
                                             }));
 }
 

@@ -59,6 +59,8 @@ private:
     void LogInWithGoogle();
     void LogInWithApple();
     void LogInAsGuest();
+    /// Leaves the provider's user: the name and picture become a guest's.
+    void ForgetUser();
     void FallBackToGuest(const std::string& reason, AuthType provider);
     void ObtainCredentials(AuthType type);
 
