@@ -22,6 +22,7 @@ using engine::Json;
 using namespace std::string_view_literals;
 using testing::IsEmpty;
 
+constexpr const char* STANDARD_COINS = "com.zadarezidevu.slots.coins.standard.499";
 const std::string TO_MACHINE = "link openmachine 16\ntap MachineSelectionOverlay/m_catbutton[0]\nsettle\n";
 
 struct Word {
@@ -80,7 +81,7 @@ const std::vector<Word>& Words()
         {"googlelogin", "SignInSheet"},
         {"applelogin", "SignInSheet"},
         {"setlanguage", "", "French"},
-        {"purchase", "PurchaseSheet", "com.zadarezidevu.slots.coins.standard.499"},
+        {"purchase", "PurchaseSheet", STANDARD_COINS},
         {"claimpromo", "RewardOverlay", "LUCKY7"},
         {"iosappstore", ""},
         {"googleplaystore", ""},
@@ -328,6 +329,30 @@ INSTANTIATE_TEST_SUITE_P(
         StayingLink{"Prizes", false, "openrecentwinners", "", "SweepstakesLobbyCarousel", GameMode::Sweepstakes},
         StayingLink{"SlotsFromTheRoom", true, "openslots", "", "ThemesOverlay", GameMode::SlotsMenu}),
     [](const auto& each) { return each.param.name; });
+
+class MachineLinks : public MachineTest {};
+
+// A message button may ask to stay in the machine. Such a link acted at once, also during a spin, when the machine's
+// own buttons wait: what a promo code or a purchase paid went from the counters as the spin's result set the balances
+// that its reply had brought.
+TEST_F(MachineLinks, ALinkThatStaysWaitsForTheSpinUnderWay)
+{
+    LaunchToMachine();
+    const std::array links{
+        std::tuple{"claimpromo", "WELCOME", "until RewardOverlay"},
+        std::tuple{"purchase", STANDARD_COINS, "tap PurchaseSheet/buy"},
+        std::tuple{"openshop", "",
+                   "tap ShopOverlay/buyBtn[0]\ntap PurchaseSheet/buy\nsettle\ntap ShopOverlay/closeBtn"},
+    };
+    for (const auto& [word, argument, answer] : links) {
+        Force({LOSS});
+        Game().Tap("SlotsHUD/m_spinButton");
+        DeepLinkManager::Instance()->ProcessAction(word, argument, false);
+        Play(fmt::format("{}\nsettle", answer));
+        EXPECT_TRUE(IsOpen("SlotsHUD")) << word;
+        ExpectBalancesMatchSandbox();
+    }
+}
 
 TEST_F(DeepLinks, AnAppLinkAndAPushWaitForTheStartAndTheLinkIsActedOnOnce)
 {

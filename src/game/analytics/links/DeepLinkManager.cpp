@@ -216,9 +216,11 @@ bool DeepLinkManager::CanRun(const Request& request)
 {
     if (!MainMenuOverlay::Exist() || LoadingOverlay::IfOpen() || CasinoServer::IsLoggingIn())
         return false;
-    if (GoesHome(request.action, request.returnToHome) && IsMachineWaitingForItsResult())
-        return false;
-    return !TutorialOverlay::IsTutorialActive() || request.action == "claimpromo";
+    if (TutorialOverlay::IsTutorialActive())
+        return request.action == "claimpromo";
+    // Also a link that stays in the machine, whose buttons wait for the spin too: the result sets the balances that the
+    // spin's reply brought, and what a reward or a purchase adds meanwhile would go from the counters.
+    return !IsMachineWaitingForItsResult();
 }
 
 void DeepLinkManager::Run(const Request& request)
