@@ -354,6 +354,30 @@ TEST_F(MachineLinks, ALinkThatStaysWaitsForTheSpinUnderWay)
     }
 }
 
+// The store lets one purchase run at a time. A purchase link did not ask it, so the same link twice, or one during a
+// purchase from the store, put a second checkout behind the first, which the player met again after paying.
+TEST_F(DeepLinks, APurchaseLinkWhileAPurchaseIsUnderWayOpensNoSecondCheckout)
+{
+    LaunchToLobby();
+    const auto checkouts = [] {
+        return std::ranges::count(drive::Inspector::OpenScreens(), std::string("PurchaseSheet"), &engine::Node::Name);
+    };
+    for (const std::string& first : {"link purchase " + std::string(STANDARD_COINS),
+                                     std::string("tap TopBarHUD/m_buyButton\ntap ShopOverlay/buyBtn[0]")}) {
+        Play(first + "\nuntil PurchaseSheet");
+        Game().Link("purchase", STANDARD_COINS);
+        Advance(2s);
+        EXPECT_EQ(checkouts(), 1) << first;
+        Play("tap PurchaseSheet/buy\nsettle");
+        EXPECT_EQ(checkouts(), 0) << first;
+        ExpectBalancesMatchSandbox();
+    }
+
+    Game().Link("purchase", STANDARD_COINS);
+    Play("until PurchaseSheet\nback\nsettle");
+    EXPECT_EQ(checkouts(), 0);
+}
+
 TEST_F(DeepLinks, AnAppLinkAndAPushWaitForTheStartAndTheLinkIsActedOnOnce)
 {
     LaunchToLobby(

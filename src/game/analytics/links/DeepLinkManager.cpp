@@ -86,9 +86,13 @@ void OpenMachine(const std::string& argument)
         MachineSelectionOverlay::Instance()->Open(static_cast<int>(*chapter));
 }
 
-/// A pass lives on the device, so one bought through a link has to be started as the VIP tab starts it.
+/// A pass lives on the device, so one bought through a link has to be started as the VIP tab starts it. One purchase at
+/// a time: a second checkout would stand behind the first. The store's own guard goes with the store when a link closes
+/// it, and holds its buttons while this one's reply is awaited.
 void Purchase(const std::string& product)
 {
+    if (IAPManager::Instance()->IsPurchasing() || !ShopOverlay::Instance()->BeginPurchase())
+        return;
     if (const std::optional<VIPType> tier = PlayerVipManager::TierOfProduct(product))
         return VIPShop::BuyPass(*tier);
     IAPManager::Instance()->Purchase(product);
