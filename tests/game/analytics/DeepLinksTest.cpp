@@ -6,6 +6,7 @@
 #include "game/analytics/links/DeepLinkManager.h"
 #include "game/analytics/links/KochavaManager.h"
 #include "game/backend/login/CasinoServer.h"
+#include "game/designhome/room/DesignHomeTutorialOverlay.h"
 #include "game/framework/Profile.h"
 #include "game/lobby/main/MainMenuOverlay.h"
 #include "game/lobby/topbar/TopBarHUD.h"
@@ -376,6 +377,30 @@ TEST_F(DeepLinks, APurchaseLinkWhileAPurchaseIsUnderWayOpensNoSecondCheckout)
     Game().Link("purchase", STANDARD_COINS);
     Play("until PurchaseSheet\nback\nsettle");
     EXPECT_EQ(checkouts(), 0);
+}
+
+// The room's tutorial takes only the taps that it points to. A link that stayed opened the store under it, which could
+// not be closed, over the marker that the tutorial pointed to; one that led home cut the tutorial, which then started
+// again from its beginning.
+TEST_F(DeepLinks, LinksWaitForTheRoomsTutorial)
+{
+    LaunchToLobby();
+    Rearrange([](sandbox::World&, sandbox::Player& player) { player.Section("designhome") = nullptr; });
+    Play("tap MainMenuOverlay/designHomeButton\nuntil DesignHomeTutorialOverlay");
+    const std::array steps{"m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere", "m_decorate",    "m_marker",
+                           "m_sofa",        "m_submit",      "m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere"};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        if (step == 4) {
+            DeepLinkManager::Instance()->ProcessAction("openshop", false);
+            Game().Link("opennews", "");
+            Advance(3s);
+            EXPECT_FALSE(IsOpen("ShopOverlay") || IsOpen("NewsFeedOverlay"));
+        }
+        Play(fmt::format("tap DesignHomeTutorialOverlay/{}", steps.at(step)));
+    }
+    Play("settle");
+    EXPECT_TRUE(IsOpen("NewsFeedOverlay"));
+    EXPECT_FALSE(IsOpen("ShopOverlay") || IsOpen("DesignHomeOverlay"));
 }
 
 TEST_F(DeepLinks, AnAppLinkAndAPushWaitForTheStartAndTheLinkIsActedOnOnce)

@@ -8,6 +8,7 @@
 #include "game/competitions/broadcasts/BroadcastOverlay.h"
 #include "game/competitions/leaderboards/LeaderboardsOverlay.h"
 #include "game/designhome/collections/CollectionOverlay.h"
+#include "game/designhome/room/DesignHomeTutorialOverlay.h"
 #include "game/framework/dialogs/LanguageOverlay.h"
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/framework/util/Extension.h"
@@ -222,6 +223,10 @@ bool DeepLinkManager::CanRun(const Request& request)
         return false;
     if (TutorialOverlay::IsTutorialActive())
         return request.action == "claimpromo";
+    // The room's tutorial lies over everything and takes only the taps it points to: a screen opened under it could
+    // not be closed, and a link that led out of the room would leave the tutorial to start again from its beginning.
+    if (const auto* roomTutorial = DesignHomeTutorialOverlay::IfOpen(); roomTutorial && roomTutorial->IsOnTutorial())
+        return false;
     // Also a link that stays in the machine, whose buttons wait for the spin too: the result sets the balances that the
     // spin's reply brought, and what a reward or a purchase adds meanwhile would go from the counters.
     return !IsMachineWaitingForItsResult();
