@@ -331,6 +331,23 @@ INSTANTIATE_TEST_SUITE_P(
         StayingLink{"SlotsFromTheRoom", true, "openslots", "", "ThemesOverlay", GameMode::SlotsMenu}),
     [](const auto& each) { return each.param.name; });
 
+// From the bet picker, such a link opened its lobby or the room under the picker, whose machine could then be entered
+// from there: the tournament lobby or the room stayed open under the machine, and with the theme lobby after it.
+TEST_F(DeepLinks, AnAreasLinkThatAsksToStayClosesTheBetPicker)
+{
+    LaunchToLobby();
+    for (const auto& [word, screen] : {std::pair{"opentournaments", "TournamentLobby"},
+                                       {"opencashprizes", "SweepstakesLobbyCarousel"},
+                                       {"openmansion", "DesignHomeOverlay"},
+                                       {"openmachine", "MachineSelectionOverlay"}}) {
+        Play("link openmachine 16\nuntil MachineSelectionOverlay\nsettle");
+        DeepLinkManager::Instance()->ProcessAction(word, "3", false);
+        Play("settle");
+        EXPECT_TRUE(IsOpen(screen)) << word;
+        EXPECT_EQ(IsOpen("MachineSelectionOverlay"), word == "openmachine"sv) << word;
+    }
+}
+
 class MachineLinks : public MachineTest {};
 
 // A message button may ask to stay in the machine. Such a link acted at once, also during a spin, when the machine's

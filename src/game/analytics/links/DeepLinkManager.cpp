@@ -176,6 +176,13 @@ bool OpensAnArea(const std::string& action)
                                action);
 }
 
+/// The bet picker stands over the theme lobby, and would stay in front of the lobby or the room that these words open
+/// where the caller asks to stay, with its machine to be entered from there.
+bool LeavesThePicker(const std::string& action)
+{
+    return OpensAnArea(action) || action == "openmansion";
+}
+
 bool GoesHome(const std::string& action, bool returnToHome)
 {
     if (TutorialOverlay::IsTutorialActive())
@@ -238,6 +245,8 @@ void DeepLinkManager::Run(const Request& request)
     if (goesHome) {
         LoadingOverlay::Instance()->Play(true, GameMode::Standby);
         TopBarHUD::Instance()->ReturnToMainLobby(SILENT);
+    } else if (LeavesThePicker(request.action)) {
+        Lobby::CloseIfOpen<MachineSelectionOverlay>();
     }
     if (IsAddress(request.action))
         engine::Device::OpenUrl(request.action);
