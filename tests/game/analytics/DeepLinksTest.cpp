@@ -6,6 +6,7 @@
 #include "game/analytics/links/DeepLinkManager.h"
 #include "game/analytics/links/KochavaManager.h"
 #include "game/backend/login/CasinoServer.h"
+#include "game/designhome/room/DesignHomeTutorialOverlay.h"
 #include "game/framework/Profile.h"
 #include "game/lobby/main/MainMenuOverlay.h"
 #include "game/lobby/topbar/TopBarHUD.h"
@@ -22,6 +23,7 @@ using engine::Json;
 using namespace std::string_view_literals;
 using testing::IsEmpty;
 
+constexpr const char* STANDARD_COINS = "com.zadarezidevu.slots.coins.standard.499";
 const std::string TO_MACHINE = "link openmachine 16\ntap MachineSelectionOverlay/m_catbutton[0]\nsettle\n";
 
 struct Word {
@@ -80,7 +82,7 @@ const std::vector<Word>& Words()
         {"googlelogin", "SignInSheet"},
         {"applelogin", "SignInSheet"},
         {"setlanguage", "", "French"},
-        {"purchase", "PurchaseSheet", "com.zadarezidevu.slots.coins.standard.499"},
+        {"purchase", "PurchaseSheet", STANDARD_COINS},
         {"claimpromo", "RewardOverlay", "LUCKY7"},
         {"iosappstore", ""},
         {"googleplaystore", ""},
@@ -328,6 +330,95 @@ INSTANTIATE_TEST_SUITE_P(
         StayingLink{"Prizes", false, "openrecentwinners", "", "SweepstakesLobbyCarousel", GameMode::Sweepstakes},
         StayingLink{"SlotsFromTheRoom", true, "openslots", "", "ThemesOverlay", GameMode::SlotsMenu}),
     [](const auto& each) { return each.param.name; });
+
+// From the bet picker, such a link opened its lobby or the room under the picker, whose machine could then be entered
+// from there: the tournament lobby or the room stayed open under the machine, and with the theme lobby after it.
+TEST_F(DeepLinks, AnAreasLinkThatAsksToStayClosesTheBetPicker)
+{
+    LaunchToLobby();
+    for (const auto& [word, screen] : {std::pair{"opentournaments", "TournamentLobby"},
+                                       {"opencashprizes", "SweepstakesLobbyCarousel"},
+                                       {"openmansion", "DesignHomeOverlay"},
+                                       {"openmachine", "MachineSelectionOverlay"}}) {
+        Play("link openmachine 16\nuntil MachineSelectionOverlay\nsettle");
+        DeepLinkManager::Instance()->ProcessAction(word, "3", false);
+        Play("settle");
+        EXPECT_TRUE(IsOpen(screen)) << word;
+        EXPECT_EQ(IsOpen("MachineSelectionOverlay"), word == "openmachine"sv) << word;
+    }
+}
+
+class MachineLinks : public MachineTest {};
+
+// A message button may ask to stay in the machine. Such a link acted at once, also during a spin, when the machine's
+// own buttons wait: what a promo code or a purchase paid went from the counters as the spin's result set the balances
+// that its reply had brought.
+TEST_F(MachineLinks, ALinkThatStaysWaitsForTheSpinUnderWay)
+{
+    LaunchToMachine();
+    const std::array links{
+        std::tuple{"claimpromo", "WELCOME", "until RewardOverlay"},
+        std::tuple{"purchase", STANDARD_COINS, "tap PurchaseSheet/buy"},
+        std::tuple{"openshop", "",
+                   "tap ShopOverlay/buyBtn[0]\ntap PurchaseSheet/buy\nsettle\ntap ShopOverlay/closeBtn"},
+    };
+    for (const auto& [word, argument, answer] : links) {
+        Force({LOSS});
+        Game().Tap("SlotsHUD/m_spinButton");
+        DeepLinkManager::Instance()->ProcessAction(word, argument, false);
+        Play(fmt::format("{}\nsettle", answer));
+        EXPECT_TRUE(IsOpen("SlotsHUD")) << word;
+        ExpectBalancesMatchSandbox();
+    }
+}
+
+// The store lets one purchase run at a time. A purchase link did not ask it, so the same link twice, or one during a
+// purchase from the store, put a second checkout behind the first, which the player met again after paying.
+TEST_F(DeepLinks, APurchaseLinkWhileAPurchaseIsUnderWayOpensNoSecondCheckout)
+{
+    LaunchToLobby();
+    const auto checkouts = [] {
+        return std::ranges::count(drive::Inspector::OpenScreens(), std::string("PurchaseSheet"), &engine::Node::Name);
+    };
+    for (const std::string& first : {"link purchase " + std::string(STANDARD_COINS),
+                                     std::string("tap TopBarHUD/m_buyButton\ntap ShopOverlay/buyBtn[0]")}) {
+        Play(first + "\nuntil PurchaseSheet");
+        Game().Link("purchase", STANDARD_COINS);
+        Advance(2s);
+        EXPECT_EQ(checkouts(), 1) << first;
+        Play("tap PurchaseSheet/buy\nsettle");
+        EXPECT_EQ(checkouts(), 0) << first;
+        ExpectBalancesMatchSandbox();
+    }
+
+    Game().Link("purchase", STANDARD_COINS);
+    Play("until PurchaseSheet\nback\nsettle");
+    EXPECT_EQ(checkouts(), 0);
+}
+
+// The room's tutorial takes only the taps that it points to. A link that stayed opened the store under it, which could
+// not be closed, over the marker that the tutorial pointed to; one that led home cut the tutorial, which then started
+// again from its beginning.
+TEST_F(DeepLinks, LinksWaitForTheRoomsTutorial)
+{
+    LaunchToLobby();
+    Rearrange([](sandbox::World&, sandbox::Player& player) { player.Section("designhome") = nullptr; });
+    Play("tap MainMenuOverlay/designHomeButton\nuntil DesignHomeTutorialOverlay");
+    const std::array steps{"m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere", "m_decorate",    "m_marker",
+                           "m_sofa",        "m_submit",      "m_tapAnywhere", "m_tapAnywhere", "m_tapAnywhere"};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        if (step == 4) {
+            DeepLinkManager::Instance()->ProcessAction("openshop", false);
+            Game().Link("opennews", "");
+            Advance(3s);
+            EXPECT_FALSE(IsOpen("ShopOverlay") || IsOpen("NewsFeedOverlay"));
+        }
+        Play(fmt::format("tap DesignHomeTutorialOverlay/{}", steps.at(step)));
+    }
+    Play("settle");
+    EXPECT_TRUE(IsOpen("NewsFeedOverlay"));
+    EXPECT_FALSE(IsOpen("ShopOverlay") || IsOpen("DesignHomeOverlay"));
+}
 
 TEST_F(DeepLinks, AnAppLinkAndAPushWaitForTheStartAndTheLinkIsActedOnOnce)
 {

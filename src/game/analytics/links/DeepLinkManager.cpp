@@ -8,6 +8,7 @@
 #include "game/competitions/broadcasts/BroadcastOverlay.h"
 #include "game/competitions/leaderboards/LeaderboardsOverlay.h"
 #include "game/designhome/collections/CollectionOverlay.h"
+#include "game/designhome/room/DesignHomeTutorialOverlay.h"
 #include "game/framework/dialogs/LanguageOverlay.h"
 #include "game/framework/startup/LoadingOverlay.h"
 #include "game/framework/util/Extension.h"
@@ -86,9 +87,13 @@ void OpenMachine(const std::string& argument)
         MachineSelectionOverlay::Instance()->Open(static_cast<int>(*chapter));
 }
 
-/// A pass lives on the device, so one bought through a link has to be started as the VIP tab starts it.
+/// A pass lives on the device, so one bought through a link has to be started as the VIP tab starts it. One purchase at
+/// a time: a second checkout would stand behind the first. The store's own guard goes with the store when a link closes
+/// it, and holds its buttons while this one's reply is awaited.
 void Purchase(const std::string& product)
 {
+    if (IAPManager::Instance()->IsPurchasing() || !ShopOverlay::Instance()->BeginPurchase())
+        return;
     if (const std::optional<VIPType> tier = PlayerVipManager::TierOfProduct(product))
         return VIPShop::BuyPass(*tier);
     IAPManager::Instance()->Purchase(product);
@@ -171,6 +176,13 @@ bool OpensAnArea(const std::string& action)
                                action);
 }
 
+/// The bet picker stands over the theme lobby, and would stay in front of the lobby or the room that these words open
+/// where the caller asks to stay, with its machine to be entered from there.
+bool LeavesThePicker(const std::string& action)
+{
+    return OpensAnArea(action) || action == "openmansion";
+}
+
 bool GoesHome(const std::string& action, bool returnToHome)
 {
     if (TutorialOverlay::IsTutorialActive())
@@ -216,9 +228,15 @@ bool DeepLinkManager::CanRun(const Request& request)
 {
     if (!MainMenuOverlay::Exist() || LoadingOverlay::IfOpen() || CasinoServer::IsLoggingIn())
         return false;
-    if (GoesHome(request.action, request.returnToHome) && IsMachineWaitingForItsResult())
+    if (TutorialOverlay::IsTutorialActive())
+        return request.action == "claimpromo";
+    // The room's tutorial lies over everything and takes only the taps it points to: a screen opened under it could
+    // not be closed, and a link that led out of the room would leave the tutorial to start again from its beginning.
+    if (const auto* roomTutorial = DesignHomeTutorialOverlay::IfOpen(); roomTutorial && roomTutorial->IsOnTutorial())
         return false;
-    return !TutorialOverlay::IsTutorialActive() || request.action == "claimpromo";
+    // Also a link that stays in the machine, whose buttons wait for the spin too: the result sets the balances that the
+    // spin's reply brought, and what a reward or a purchase adds meanwhile would go from the counters.
+    return !IsMachineWaitingForItsResult();
 }
 
 void DeepLinkManager::Run(const Request& request)
@@ -227,6 +245,8 @@ void DeepLinkManager::Run(const Request& request)
     if (goesHome) {
         LoadingOverlay::Instance()->Play(true, GameMode::Standby);
         TopBarHUD::Instance()->ReturnToMainLobby(SILENT);
+    } else if (LeavesThePicker(request.action)) {
+        Lobby::CloseIfOpen<MachineSelectionOverlay>();
     }
     if (IsAddress(request.action))
         engine::Device::OpenUrl(request.action);

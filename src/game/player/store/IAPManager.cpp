@@ -66,12 +66,15 @@ void IAPManager::Purchase(const std::string& p_productId)
                                         "This item is not available right now. Please try again later.");
         return EndPurchase(OnPurchaseBad);
     }
+    m_purchasing = true;
     services::Get<Store>().InitiatePurchase(p_productId);
     EventManager::Instance()->Record_Player_Initiate_Purchase(p_productId);
 }
 
 void IAPManager::EndPurchase(engine::Event<>& outcome)
 {
+    if (IAPManager* manager = Instance())
+        manager->m_purchasing = false;
     outcome.Raise();
     if (ShopOverlay* shop = ShopOverlay::Exist())
         shop->DonePurchase();

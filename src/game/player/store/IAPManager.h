@@ -83,6 +83,8 @@ public:
     /// Fetches the catalogue and starts the store.
     void Init();
     void Purchase(const std::string& p_productId);
+    /// From the start of a checkout to its outcome, whichever screen started it.
+    bool IsPurchasing() const { return m_purchasing; }
 
     /// Posts again the receipts of this player on which the server never gave a verdict. `onGranted` runs when one
     /// was good; the balances are then to be taken from the server, which may have granted it the first time.
@@ -133,6 +135,7 @@ private:
     Products allProducts;
     std::string shopTier;
     bool m_storeReady = false;
+    bool m_purchasing = false;
 };
 
 } // namespace game
