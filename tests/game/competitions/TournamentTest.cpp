@@ -105,6 +105,26 @@ TEST_F(TournamentTest, SpinsScoreAndRunOutWithoutTouchingTheWalletAndARebuyKeeps
     ExpectBalancesMatchSandbox();
 }
 
+TEST_F(TournamentTest, ARebuyKeepsTheRankingsPicturesWithoutFetchingThemAgain)
+{
+    OpenLobby();
+    Play(JOIN);
+    Enter();
+    // The rivals' pictures and the player's own.
+    const auto pictures = [this] { return Requests("/public/avatars/").size() + Requests("/public/accounts/").size(); };
+    const std::size_t before = pictures();
+    ASSERT_GT(before, 0U);
+    Sandbox().Run([id = Account().id](sandbox::World& world) {
+        for (const std::string& key : world.DocumentKeys("tournament"))
+            world.Document("tournament", key)[id]["coins"] = 0;
+    });
+    Play("tap SlotsHUD/m_spinButton\nuntil PromptQuestionOverlay\ntap \"Rebuy\"");
+    Enter();
+    EXPECT_EQ(Stack(), 100'000);
+    EXPECT_EQ(TextOf("SlotsHUD/topPlayers[4]/m_name"), "YOU");
+    EXPECT_EQ(pictures(), before) << "the same addresses were fetched again";
+}
+
 TEST_F(TournamentTest, TheCoinCounterTakesTheWinOfASpinWhenTheReelsStop)
 {
     OpenLobby();
