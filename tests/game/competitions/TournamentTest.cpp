@@ -198,6 +198,33 @@ TEST_F(TournamentTest, AFeePartlyPaidWithAdvertsAsksOnlyForWhatIsLeftWhenJoinedA
     EXPECT_EQ(Account().coins, wallet - 20'000);
 }
 
+TEST_F(TournamentTest, AFeeOfCoinsAloneOffersNoAdvertsInItsPlace)
+{
+    OpenLobby();
+    Play(JOIN + "until TournamentLobby/costPopup\ntap TournamentLobby/m_btnCloseCost\nsettle");
+    const std::string url = Requests("tournaments/details").back().url;
+    const std::size_t id = url.find("details/") + std::string_view("details/").size();
+    Answer("tournaments/details", engine::json::Dump(engine::json::Write(TournamentDetailsReponseModel{
+                                      .status = true,
+                                      .tournamentId = url.substr(id, url.find('/', id) - id),
+                                      .buyInRequired = true,
+                                      .buyInCost = {{.cur3 = static_cast<std::int64_t>(FEE), .rewardedVideo = 0}}})));
+    Play(JOIN + "until TournamentLobby/costPopup");
+    EXPECT_EQ(TextOf("TournamentLobby/costText"), "Pay 60,000 coins,\nor watch 0 ads.");
+    EXPECT_FALSE(engine::Button(drive::Inspector::Find("TournamentLobby/m_btnWatch").front()).IsInteractable());
+
+    const std::uint64_t wallet = Account().coins;
+    Enter();
+    EXPECT_EQ(Stack(), 100'000);
+    EXPECT_EQ(Account().coins, wallet - FEE);
+
+    Play("tap TopBarHUD/m_backButton\nsettle\nuntil TournamentLobby/joinButton\ntap "
+         "TournamentLobby/joinButton[4]\nuntil "
+         "TournamentLobby/costPopup");
+    EXPECT_TRUE(engine::Button(drive::Inspector::Find("TournamentLobby/m_btnWatch").front()).IsInteractable())
+        << "a fee that adverts can pay offers them again";
+}
+
 TEST_F(TournamentTest, EveryFailedEntryLeavesThePlayerInTheLobby)
 {
     OpenLobby();
