@@ -105,6 +105,26 @@ TEST_F(TournamentTest, SpinsScoreAndRunOutWithoutTouchingTheWalletAndARebuyKeeps
     ExpectBalancesMatchSandbox();
 }
 
+TEST_F(TournamentTest, ARebuyKeepsTheRankingsPicturesWithoutFetchingThemAgain)
+{
+    OpenLobby();
+    Play(JOIN);
+    Enter();
+    // The rivals' pictures and the player's own.
+    const auto pictures = [this] { return Requests("/public/avatars/").size() + Requests("/public/accounts/").size(); };
+    const std::size_t before = pictures();
+    ASSERT_GT(before, 0U);
+    Sandbox().Run([id = Account().id](sandbox::World& world) {
+        for (const std::string& key : world.DocumentKeys("tournament"))
+            world.Document("tournament", key)[id]["coins"] = 0;
+    });
+    Play("tap SlotsHUD/m_spinButton\nuntil PromptQuestionOverlay\ntap \"Rebuy\"");
+    Enter();
+    EXPECT_EQ(Stack(), 100'000);
+    EXPECT_EQ(TextOf("SlotsHUD/topPlayers[4]/m_name"), "YOU");
+    EXPECT_EQ(pictures(), before) << "the same addresses were fetched again";
+}
+
 TEST_F(TournamentTest, TheCoinCounterTakesTheWinOfASpinWhenTheReelsStop)
 {
     OpenLobby();
@@ -176,6 +196,33 @@ TEST_F(TournamentTest, AFeePartlyPaidWithAdvertsAsksOnlyForWhatIsLeftWhenJoinedA
     Play("tap \"Pay\"\ngone TournamentLobby\nsettle");
     EXPECT_EQ(Stack(), 100'000);
     EXPECT_EQ(Account().coins, wallet - 20'000);
+}
+
+TEST_F(TournamentTest, AFeeOfCoinsAloneOffersNoAdvertsInItsPlace)
+{
+    OpenLobby();
+    Play(JOIN + "until TournamentLobby/costPopup\ntap TournamentLobby/m_btnCloseCost\nsettle");
+    const std::string url = Requests("tournaments/details").back().url;
+    const std::size_t id = url.find("details/") + std::string_view("details/").size();
+    Answer("tournaments/details", engine::json::Dump(engine::json::Write(TournamentDetailsReponseModel{
+                                      .status = true,
+                                      .tournamentId = url.substr(id, url.find('/', id) - id),
+                                      .buyInRequired = true,
+                                      .buyInCost = {{.cur3 = static_cast<std::int64_t>(FEE), .rewardedVideo = 0}}})));
+    Play(JOIN + "until TournamentLobby/costPopup");
+    EXPECT_EQ(TextOf("TournamentLobby/costText"), "Pay 60,000 coins,\nor watch 0 ads.");
+    EXPECT_FALSE(engine::Button(drive::Inspector::Find("TournamentLobby/m_btnWatch").front()).IsInteractable());
+
+    const std::uint64_t wallet = Account().coins;
+    Enter();
+    EXPECT_EQ(Stack(), 100'000);
+    EXPECT_EQ(Account().coins, wallet - FEE);
+
+    Play("tap TopBarHUD/m_backButton\nsettle\nuntil TournamentLobby/joinButton\ntap "
+         "TournamentLobby/joinButton[4]\nuntil "
+         "TournamentLobby/costPopup");
+    EXPECT_TRUE(engine::Button(drive::Inspector::Find("TournamentLobby/m_btnWatch").front()).IsInteractable())
+        << "a fee that adverts can pay offers them again";
 }
 
 TEST_F(TournamentTest, EveryFailedEntryLeavesThePlayerInTheLobby)

@@ -63,8 +63,9 @@ void TournamentHUD::Init(ActiveTournamentDataModel tournament, TournamentData st
     coins = std::max<std::int64_t>(data.balanceCur3, 0);
     TopBarHUD::Instance()->UpdateCoins(false);
     m_prizePoolText.SetText(PrizeString(details.tier1Prize, PrizeStyle::TournamentHud));
-    for (SlotsTournamentRanking* row : topPlayers)
-        row->InitializeEmpty();
+    // Rows that the new ranking fills keep their pictures, which a rebuy would otherwise fetch again.
+    for (std::size_t i = data.topPlayersList.size(); i < topPlayers.size(); ++i)
+        topPlayers[i]->InitializeEmpty();
     ShowRanking();
     OpenLeftPanel();
     m_timerText->CountDownTo(details.endEpoch, Guard([this] { EndTournament("time"); }));

@@ -81,6 +81,8 @@ void TournamentLobby::OnDetails(const TournamentDetailsReponseModel& details)
     currentTournament.buyInCost = details.buyInCost;
     const EntryFee fee(details.buyInCost);
     costText.SetText(fmt::format("Pay {0} coins,\nor watch {1} ads.", Grouped(fee.coins), fee.adverts));
+    // A fee of coins alone has no adverts to stand for it: watching one would pay for nothing.
+    m_btnWatch.SetInteractable(fee.adverts > 0);
     costPopup.SetActive(true);
 }
 

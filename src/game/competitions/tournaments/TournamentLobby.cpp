@@ -37,7 +37,7 @@ void TournamentLobby::Awake()
     m_info = Attach<LoopingPager>("m_info");
 
     Child("m_btnPay").OnClick(this, [this] { OnPay(0); });
-    Child("m_btnWatch").OnClick(this, &TournamentLobby::OnWatch);
+    m_btnWatch.OnClick(this, &TournamentLobby::OnWatch);
     Child("m_btnCloseCost").OnClick(this, &TournamentLobby::OnCloseCostPopup);
 }
 

@@ -65,6 +65,7 @@ private:
     LoopingPager* m_info = nullptr;
     engine::Node costPopup = Child("costPopup");
     engine::Text costText = Child("costText");
+    engine::Button m_btnWatch = Child("m_btnWatch");
 
     /// The records behind `activeTournaments`.
     std::vector<ActiveTournamentDataModel> m_running;
