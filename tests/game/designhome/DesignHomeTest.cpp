@@ -270,6 +270,15 @@ TEST_F(DesignHome, TextsThatDoNotParseLeaveTheStoresAsTheyWere)
     EXPECT_EQ(CollectiblesManager::Instance()->GetCollectible(CollectiblesType::Stones, 0), 3);
 }
 
+TEST_F(DesignHome, AHistoryWithARoomThatIsNotAnObjectLeavesTheRoomsAsTheyWere)
+{
+    const RoomHistory rooms = DesignHomeManager::GetFurnitureHistory();
+    Answer("furniture-history", R"({"status": true, "furnitureHistory": "[{\"Sofa\": \"Modern\"}, null]"})");
+    Enter();
+    EXPECT_EQ(DesignHomeManager::GetFurnitureHistory(), rooms);
+    EXPECT_EQ(DesignHomeManager::GetFurnitureCurrent().size(), 13U) << "the lounge shows the last room submitted";
+}
+
 TEST_F(DesignHome, ACollectionIsClaimedOnce)
 {
     const std::uint64_t before = Coins();

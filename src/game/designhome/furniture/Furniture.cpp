@@ -52,6 +52,19 @@ bool ReadJson(const engine::Json& value, Room& room)
     });
 }
 
+bool ReadJson(const engine::Json& value, RoomHistory& history)
+{
+    if (!value.is_array())
+        return false;
+    RoomHistory rooms(value.size());
+    for (std::size_t index = 0; index < rooms.size(); ++index) {
+        if (!ReadJson(value[index], rooms[index]))
+            return false;
+    }
+    history = std::move(rooms);
+    return true;
+}
+
 engine::Json WriteJson(const Room& room)
 {
     engine::Json object = engine::Json::object();

@@ -69,6 +69,8 @@ using RoomHistory = std::vector<Room>;
 /// These let `engine::json::Read` and `ReadText` take the three types above.
 bool ReadJson(const engine::Json& value, FurnitureCounts& counts);
 bool ReadJson(const engine::Json& value, Room& room);
+/// Every room must be an object: `null` in the list is no empty room.
+bool ReadJson(const engine::Json& value, RoomHistory& history);
 engine::Json WriteJson(const Room& room);
 
 } // namespace game
