@@ -12,10 +12,12 @@ namespace game {
 
 namespace {
 
-/// The player's own count is newer than the sweep's, because every spin renews it.
+/// The player's own count is newer than the sweep's, because every spin renews it: that of every pool a spin fills, not
+/// only of those that the top bar counts. A machine's prizes tab keeps the sweeps that it fetched as the machine
+/// opened.
 std::int64_t EntriesIn(const SweepstakesDataModel& sweep)
 {
-    for (const auto& pool : PlayerDataManager::Instance()->DisplayEntries()) {
+    for (const auto& pool : PlayerDataManager::Instance()->Entries()) {
         if (pool.gameId == sweep.gameId)
             return pool.totalEntries;
     }
