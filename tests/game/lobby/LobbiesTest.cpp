@@ -2,6 +2,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "game/backend/login/CasinoServer.h"
 #include "game/framework/Profile.h"
 #include "game/framework/assets/AssetBundleMngr.h"
 #include "game/framework/assets/UnpackedThemeStorage.h"
@@ -55,6 +56,29 @@ TEST_F(Lobbies, BannersOutOfDateBrokenOrNotForThisPlayerAreLeftOutAndTheRestLoop
         expected = (expected + step) % 4;
         EXPECT_EQ(tapAfter(move), expected) << move;
     }
+}
+
+TEST_F(Lobbies, ASignInBannerLeavesTheCarouselOnceThePlayerHasSignedIn)
+{
+    Launch({.player = Player::Veteran});
+    const Json items{{{"url", "banners/news.jpg"}, {"redirection", "facebookconnect"}}};
+    Answer("category=hero", Json{{"items", items}}.dump(), 5);
+    const auto showsABanner = [] {
+        const auto pages = drive::Inspector::Find("MainMenuOverlay/sideBannerScroll/pages").at(0).DirectChildren();
+        return std::ranges::any_of(pages,
+                                   [](const engine::Node& page) { return !page.GetText("source").starts_with("qrc"); });
+    };
+    const std::string settings = "tap TopBarHUD/m_settingsButton\ntap SettingsOverlay/FacebookLoginButton\n";
+    Play("settle");
+    EXPECT_FALSE(showsABanner());
+    // Signed out, the player starts again as a guest.
+    Play(settings + "settle\ntap TopBarHUD/m_backButton\nsettle");
+    ASSERT_TRUE(IsOpen("MainMenuOverlay"));
+    EXPECT_TRUE(showsABanner());
+
+    Play(settings + "tap \"Vera Sterling\"\nsettle");
+    ASSERT_FALSE(CasinoServer::IsGuest());
+    EXPECT_FALSE(showsABanner()) << "it would ask a signed-in player to sign in";
 }
 
 TEST_F(Lobbies, AFailedOrAlteredDownloadIsReportedAndCanBeTriedAgain)

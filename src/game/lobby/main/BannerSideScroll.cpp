@@ -15,8 +15,17 @@ void BannerSideScroll::SetSideBanners()
 {
     m_banners = MainMenuOverlay::Instance()->news;
     m_bannerCount = static_cast<int>(m_banners.size());
-    if (m_banners.empty())
+    if (m_banners.empty()) {
+        // The banners of a player before a sign-in, or whose pictures all failed, leave with their actions.
+        m_timer.Stop();
+        for (std::size_t placeholder = 0; placeholder < newsImg.size(); ++placeholder) {
+            newsImg.at(placeholder).SetSprite(engine::Sprite::Named("Sprites/backdrop"));
+            m_redirects.at(placeholder).clear();
+            m_arg1.at(placeholder).clear();
+        }
+        Root().Set("dotCount", 0);
         return;
+    }
     m_currentViewableBanner = 0;
     ShowPage(0);
     SetButtonProperties(0, 0);

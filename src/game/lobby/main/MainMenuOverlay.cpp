@@ -120,6 +120,9 @@ void MainMenuOverlay::ListBanners(const engine::Json& reply)
                                                                        : engine::Sprite());
                           });
     }
+    // No picture is awaited, so the carousel hears of an empty list now.
+    if (news.empty())
+        sideBannerScroll->SetSideBanners();
 }
 
 void MainMenuOverlay::OnBannerImage(const std::string& name, const engine::Sprite& image)
