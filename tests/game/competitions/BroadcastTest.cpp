@@ -22,6 +22,44 @@ protected:
     static bool IsMuted() { return AudioManager::Instance()->MusicSource().IsMuted(); }
 };
 
+TEST_F(BroadcastTest, TheLiveStellonsComeFirstInTheirOrder)
+{
+    const auto record = [](std::string stelId, bool isOnline) {
+        return BroadcastDataModel{.stelId = std::move(stelId), .isOnline = isOnline};
+    };
+    const std::vector<Theme> machines = Theme::AvailableThemes();
+    BroadcastInfoResponseModel reply{true};
+    reply.data.tokens = {record(machines[7].ShortName(), true), record(machines[4].ShortName(), false),
+                         record("nobody", true), record(machines[2].ShortName(), true)};
+    Answer("/video", engine::json::Dump(engine::json::Write(reply)));
+    Play("tap BroadcastOverlay/m_btnClose\nsettle\nlink openbroadcast\nuntil BroadcastOverlay/joinButton\nsettle");
+
+    const std::vector<engine::Node> cells =
+        engine::ScrollList(drive::Inspector::Find("BroadcastOverlay/broadcastListParent").front())
+            .Content()
+            .DirectChildren();
+    ASSERT_EQ(cells.size(), machines.size());
+    std::vector<std::string> names;
+    std::vector<bool> live;
+    for (const engine::Node& cell : cells) {
+        names.push_back(engine::Text(cell.FindChild("stelNameText")).GetText());
+        live.push_back(cell.GetBool("live"));
+    }
+    EXPECT_EQ(std::vector(names.begin(), names.begin() + 3),
+              (std::vector{machines[2].DisplayName(), machines[7].DisplayName(), machines[0].DisplayName()}));
+    EXPECT_EQ(std::ranges::count(live, true), 2);
+    EXPECT_TRUE(live[0] && live[1]);
+}
+
+TEST_F(BroadcastTest, AListThatCannotBeHadSaysSo)
+{
+    Answer("/video", R"({"status":false})");
+    Play("tap BroadcastOverlay/m_btnClose\nsettle\nlink openbroadcast\nuntil BroadcastOverlay\nsettle");
+    EXPECT_EQ(TextOf("BroadcastOverlay/noBroadcastText"),
+              "There was an error getting live broadcasts, please try again.");
+    EXPECT_FALSE(drive::Inspector::Find("BroadcastOverlay/broadcastListParent").front().GetBool("loading"));
+}
+
 TEST_F(BroadcastTest, EachFailureSaysWhyAndLeavesTheChannel)
 {
     for (const auto& [channel, token, message] :
