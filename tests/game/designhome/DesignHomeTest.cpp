@@ -183,6 +183,22 @@ TEST_F(DesignHome, ARoomOfPiecesNotOwnedIsRefusedAndRolledBack)
     ExpectBalancesMatchSandbox();
 }
 
+TEST_F(DesignHome, AnAcceptedRoomWhoseReplyLeavesOutThePiecesAndRoomsKeepsThem)
+{
+    const FurnitureCounts owned = PlayerDataManager::Instance()->FurnitureCount();
+    RoomHistory rooms = DesignHomeManager::GetFurnitureHistory();
+    Answer("player/update/", R"({"status": true, "data": {"prizeType": "cur3", "prizeValue": 0}})");
+    Enter();
+    Play("tap \"DECORATE\"");
+    Decorate({"Table", "Chair", "Sofa"});
+    const Room sent = DesignHomeOverlay::Instance()->PlacedRoom();
+    Play("tap \"SUBMIT\"\nuntil DesignHomeOverlay/m_comment\nsettle");
+    rooms.push_back(sent);
+    EXPECT_EQ(DesignHomeManager::GetFurnitureHistory(), rooms);
+    EXPECT_EQ(PlayerDataManager::Instance()->FurnitureCount(), owned);
+    EXPECT_EQ(DesignHomeOverlay::Instance()->PlacedRoom(), sent);
+}
+
 TEST_F(DesignHome, EachRoomPaysForOneShareWhicheverRoadIsTaken)
 {
     Enter();

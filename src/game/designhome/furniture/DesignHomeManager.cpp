@@ -228,14 +228,19 @@ void DesignHomeManager::SubmitFurnitureHistory(
     PlayerDataManager* player = PlayerDataManager::Instance();
     Api::PostBusy<FurnitureSubmitResponseModel>(
         "player/update/" + Api::PlayerId(), body,
-        player->Guard(
-            [player, onComplete = std::move(onComplete)](const Api::Reply<FurnitureSubmitResponseModel>& reply) {
-                if (const auto& data = reply->data) {
+        player->Guard([player,
+                       onComplete = std::move(onComplete)](const Api::Reply<FurnitureSubmitResponseModel>& reply) {
+            if (const auto& data = reply->data) {
+                // A store that the reply leaves out is kept: read as empty, it would wipe the pieces and rooms.
+                const engine::Json& sent = reply.json.at("data");
+                const auto carries = [&sent](const char* key) { return sent.contains(key) && !sent[key].is_null(); };
+                if (carries("furnitureCount"))
                     player->SetFurnitureCount(data->furnitureCount);
+                if (carries("furnitureHistory"))
                     player->SetHistoryFurnitures(data->furnitureHistory);
-                }
-                onComplete(reply->data);
-            }));
+            }
+            onComplete(reply->data);
+        }));
 }
 
 } // namespace game
