@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"SettingsOverSideMenu",
                  "tap TopBarHUD/m_sideMenuButton\nwait 1\ntap SideMenuOverlay/m_settingsButton\n",
                  {"SettingsOverlay", "SideMenuOverlay/m_panel"}},
+        BackCase{"AvatarsOverSideMenu",
+                 "tap TopBarHUD/m_sideMenuButton\nwait 1\ntap SideMenuOverlay/m_avatarButton\n",
+                 {"AvatarOverlay", "SideMenuOverlay/m_panel"}},
+        BackCase{"AvatarsOverSettings",
+                 "tap TopBarHUD/m_settingsButton\nwait 1\ntap SettingsOverlay/avatarButton\n",
+                 {"AvatarOverlay", "SettingsOverlay"}},
         BackCase{
             "Picker", TO_THEMES + "tap ThemesOverlay/ZadarezIdevu\n", {"MachineSelectionOverlay", "ThemesOverlay"}},
         BackCase{"AddPrompt",

@@ -159,9 +159,10 @@ void TopBarHUD::OnBackKey()
 
 /// The first line that finds its screen acts, and only it. A reward popup, a two-button question, the live broadcasts
 /// and the panels of the sweepstakes and tournament lobbies cover the screens of later lines, so they come before them:
-/// the key would otherwise act on a screen behind them. A question takes the key as its second answer, as the yes/no
-/// question takes it as its No. A level-up's prize is on the account already: the key collects it, as it does a reward
-/// popup's, where closing the popup left the coins and diamonds shown without it until the machine's spin was over.
+/// the key would otherwise act on a screen behind them. So does the avatar picker, which opens over the settings and
+/// the side menu. A question takes the key as its second answer, as the yes/no question takes it as its No. A
+/// level-up's prize is on the account already: the key collects it, as it does a reward popup's, where closing the
+/// popup left the coins and diamonds shown without it until the machine's spin was over.
 bool TopBarHUD::CloseFrontScreen() const
 {
     // clang-format off
@@ -180,13 +181,13 @@ bool TopBarHUD::CloseFrontScreen() const
         || CloseIfOpen<LanguageOverlay>()
         || CloseIfOpen<LeaderboardsOverlay>()
         || CloseIfOpen<NewsFeedOverlay>()
+        || IfShows<AvatarOverlay>(BackInAvatars)
         || IfShows<SettingsOverlay>(&SettingsOverlay::OnClickClose)
         || (SideMenuOverlay::isOpen && CloseIfOpen<SideMenuOverlay>())
         || HideIfShown(m_backMenuBar)
         || CloseIfOpen<MachineSelectionOverlay>()
         || CloseIfOpen<CollectionOverlay>()
         || IfShows<FavoriteOverlay>(BackInFavorites)
-        || IfShows<AvatarOverlay>(BackInAvatars)
         || CloseLobbyPanel()
         || (ThemesOverlay::Exist() && HideIfShown(ThemesOverlay::Exist()->AddPanel()))
         || CloseMachinePanel()
