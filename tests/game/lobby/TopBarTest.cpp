@@ -171,20 +171,23 @@ TEST_F(TopBar, SigningOutFromTheSideMenuLeavesNoLobbyOfThePlayerBefore)
     EXPECT_FALSE(IsOpen("SweepstakesLobbyCarousel"));
 }
 
-TEST_F(TopBar, ALobbyOpenedWhileTheSignOutLogsInAgainGivesWayToTheTutorial)
+TEST_F(TopBar, WhileTheSignOutLogsInAgainNothingOfThePlayerBeforeCanBeOpened)
 {
+    // A lobby, the store or the side menu opened then stayed over the next player's terms and tutorial, whose road it
+    // broke: the tutorial's player went on from the side menu, and random play ended under the loading screen.
     LaunchToLobby();
-    Play(R"(tap TopBarHUD/m_sideMenuButton
-            tap SideMenuOverlay/m_LogOut
-            tap MainMenuOverlay/tournamentButton
-            until ClickWrapOverlay
-            wait 1)");
-    // The tournament lobby asked for the prizes of the player who left.
-    if (IsOpen("PromptOverlay"))
-        Play("tap PromptOverlay/m_btnOkay");
+    Play("tap TopBarHUD/m_sideMenuButton\ntap SideMenuOverlay/m_LogOut");
+    for (const char* control : {"MainMenuOverlay/tournamentButton", "TopBarHUD/m_buyButton",
+                                "TopBarHUD/m_sideMenuButton", "SideMenuOverlay/m_LogIn"}) {
+        for (const engine::Node& node : drive::Inspector::Find(control))
+            EXPECT_FALSE(drive::Inspector::TouchPoint(node)) << control;
+    }
     Play("tap ClickWrapOverlay/m_btnAccept\nuntil TutorialOverlay\nwait 2");
-    EXPECT_FALSE(IsOpen("TournamentLobby"));
-    EXPECT_EQ(Profile::GetGameMode(), GameMode::Standby);
+    EXPECT_FALSE(IsOpen("LoadingOverlay"));
+    for (const engine::Node& screen : drive::Inspector::OpenScreens()) {
+        if (screen.Name() != "TutorialOverlay")
+            EXPECT_THAT(drive::Inspector::UsableControls(screen), testing::IsEmpty()) << screen.Name();
+    }
     Play("tap TutorialOverlay/continue\nuntil SlotsHUD\nwait 2");
     EXPECT_FALSE(IsOpen("TournamentLobby"));
 }

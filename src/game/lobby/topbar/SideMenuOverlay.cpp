@@ -99,6 +99,9 @@ void SideMenuOverlay::OnClickSettings()
 void SideMenuOverlay::OnClickLogout()
 {
     if (FacebookMngr::IsLoggedIn()) {
+        // As from the settings: what opened while the guest logs in would stay over the next player's terms and
+        // tutorial.
+        LoadingOverlay::Instance()->Play(true, GameMode::Standby);
         LeaveForAnotherPlayer();
         CasinoServer::Instance()->Logout("Facebook");
     } else {
