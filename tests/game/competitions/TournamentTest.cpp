@@ -105,6 +105,25 @@ TEST_F(TournamentTest, SpinsScoreAndRunOutWithoutTouchingTheWalletAndARebuyKeeps
     ExpectBalancesMatchSandbox();
 }
 
+// Coins below the smallest bet are out, whatever bet the player turns to: the spin button stays there to say so.
+TEST_F(TournamentTest, AStackBelowTheSmallestBetEndsAtTheSpinButtonAfterTheBetIsChanged)
+{
+    OpenLobby();
+    Play(JOIN);
+    Enter();
+    ASSERT_EQ(SlotsHUD::Exist()->TotalBet(), 1'000U);
+    Sandbox().Run([id = Account().id](sandbox::World& world) {
+        for (const std::string& key : world.DocumentKeys("tournament"))
+            world.Document("tournament", key)[id]["coins"] = 1'500;
+    });
+    Spin(NO_WIN);
+    ASSERT_EQ(Stack(), 500U);
+
+    Play("tap SlotsHUD/m_addBetButton\ntap SlotsHUD/m_lessBetButton\nexpect SlotsHUD/m_totalBetLabel 1K");
+    EXPECT_TRUE(engine::Button(SlotsHUD::Exist()->Root().Child("m_spinButton")).IsInteractable());
+    Play("tap SlotsHUD/m_spinButton\nexpect PromptQuestionOverlay/m_txtTitle Out of Coins");
+}
+
 TEST_F(TournamentTest, ARebuyKeepsTheRankingsPicturesWithoutFetchingThemAgain)
 {
     OpenLobby();

@@ -61,7 +61,7 @@ void SlotsHUD::UpdateTotalBetLabel(int p_index)
     m_lineValue = Profile::GetLineCount();
     m_betValue = m_lineValue > 0 ? m_totalBetValue / m_lineValue : 0;
     m_totalBetLabel.SetText(Tools::ConvertChips(m_totalBetValue));
-    ShowSpinReady(m_inputEnabled && CanSpin());
+    ShowSpinReady(m_inputEnabled && SpinLeadsOn());
 }
 
 void SlotsHUD::SetBet(int p_betIndex, bool silent)

@@ -117,6 +117,12 @@ bool SlotsHUD::CanSpin() const
            (machine && (machine->FreeSpinCounter() > 0 || machine->HasPendingFreeSpins()));
 }
 
+bool SlotsHUD::SpinLeadsOn() const
+{
+    // A tournament's stack below its smallest bet is out at any bet, and the tap says so.
+    return CanSpin() || (SlotsGameController::IsOnTournament() && Balance() < StepValue(FirstStep()));
+}
+
 void SlotsHUD::OnClickSpin()
 {
     auto* controller = SlotsGameController::Instance();

@@ -110,6 +110,8 @@ private:
     int NextStep(int from, int direction) const;
     int FirstStep() const { return NextStep(-1, 1); }
     bool CanSpin() const;
+    /// Whether a tap on the spin button leads anywhere: to a spin, or to the end of a tournament that is out of coins.
+    bool SpinLeadsOn() const;
     void ShowSpinReady(bool ready) const;
     void ShowAutoSpin(bool running) const;
 
