@@ -117,6 +117,29 @@ TEST_F(StoreTest, APurchasePaidForWhileTheGameStartsAgainIsGrantedOnce)
     ExpectBalancesMatchSandbox();
 }
 
+TEST_F(StoreTest, APassPaidForOnceTheGameHasStartedAgainStarts)
+{
+    LaunchToLobby();
+    OpenStore("vip");
+    // The player leaves the store's sheet open for long enough that the game starts again under it.
+    Play(R"(tap ShopOverlay/buyVip[2]
+            until PurchaseSheet
+            away 400
+            until LoadingOverlay
+            gone LoadingOverlay
+            tap PurchaseSheet/buy
+            until PromptVIPOverlay
+            wait 1
+            expect "DAY 1"
+            settle)");
+    EXPECT_EQ(PlayerVipManager::Instance()->vipType, VIPType::GOLD);
+    EXPECT_GT(PlayerVipManager::Instance()->vipTime(), 6 * 24h);
+    ExpectBoostersMatchSandbox();
+    ExpectBalancesMatchSandbox();
+    OpenStore("vip");
+    EXPECT_EQ(TextOf("ShopOverlay/vipTitle"), "VIP GOLD");
+}
+
 TEST_F(StoreTest, AKeptReceiptThatCannotBeReadKeepsTheOthersAndIsKeptItself)
 {
     LaunchToLobby();

@@ -83,6 +83,10 @@ void IAPManager::OnValidated(const Receipt& receipt, const Validation& reply)
     PlayerDataManager* player = PlayerDataManager::Instance();
     player->SetPurchaseCount(player->PurchaseCount() + 1);
     RecordPurchase(receipt, *reply);
+    // A pass lives on the device, so it is started here by its product: the screen that asked for it is gone when
+    // the store's sheet was answered after the game had started again.
+    if (const std::optional<VIPType> tier = PlayerVipManager::TierOfProduct(receipt.product.id))
+        PlayerVipManager::Instance()->ActivateVIP(*tier, PlayerVipManager::PASS_DAYS);
     EndPurchase(OnPurchaseSucceed);
 }
 

@@ -67,9 +67,9 @@ void VIPShop::BuyPass(VIPType type)
         IAPManager::OnPurchaseBad.Unsubscribe(pass);
     };
     unsubscribe();
+    // The purchase manager starts the pass itself.
     IAPManager::OnPurchaseSucceed.Subscribe(pass, [=] {
         unsubscribe();
-        pass->ActivateVIP(type, PlayerVipManager::PASS_DAYS);
         if (VIPShop::instance)
             VIPShop::instance->OnToggleVIP();
     });

@@ -40,8 +40,9 @@ public:
 
     explicit VIPShop(const engine::Node& window);
 
-    /// Buys a tier's pass and starts it once the purchase is granted, from the tab or from a link. The manager
-    /// listens for the outcome, so that a pass is not lost when the store closes before it is known.
+    /// Buys a tier's pass, from the tab or from a link; the purchase manager starts it once it is granted. The
+    /// manager listens for the outcome, so that the tab shows the pass and a failure is told also when the store
+    /// closes before it is known.
     static void BuyPass(VIPType type);
 
     void OnClickBuyVIP(int index);
