@@ -396,6 +396,29 @@ TEST_F(DeepLinks, APurchaseLinkWhileAPurchaseIsUnderWayOpensNoSecondCheckout)
     EXPECT_EQ(checkouts(), 0);
 }
 
+// A link that leads home closes the store on its way, as its close button does, and the store's visit ended there for
+// analytics too; it was left open in their records.
+TEST_F(DeepLinks, AStoreThatALinkClosesIsRecordedAsClosed)
+{
+    LaunchToLobby();
+    const auto storeVisits = [] {
+        std::vector<std::string> visits;
+        for (const Json& line : Journal("messaging.jsonl")) {
+            if (const std::string name = line.value("name", ""); name.ends_with("_get_coins"))
+                visits.push_back(name.substr(name.find_last_of('.') + 1));
+        }
+        return visits;
+    };
+    Play("tap TopBarHUD/m_buyButton\nuntil ShopOverlay");
+    for (const char* word : {"openshop", "opensocial"}) {
+        Game().Link(word, "");
+        Play("settle");
+    }
+    EXPECT_TRUE(IsOpen("InboxOverlay"));
+    EXPECT_THAT(storeVisits(),
+                testing::ElementsAre("open_get_coins", "close_get_coins", "open_get_coins", "close_get_coins"));
+}
+
 // The room's tutorial takes only the taps that it points to. A link that stayed opened the store under it, which could
 // not be closed, over the marker that the tutorial pointed to; one that led home cut the tutorial, which then started
 // again from its beginning.

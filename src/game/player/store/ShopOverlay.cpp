@@ -134,6 +134,13 @@ void ShopOverlay::OnClickClose()
         return;
     AudioManager::Instance()->PlayDefaultTapSound();
     Close();
+}
+
+void ShopOverlay::Close()
+{
+    if (!IsActive() || IsClosing())
+        return;
+    BaseGameBundleOverlay::Close();
     EventManager::Instance()->Record_Player_CloseGetCoins();
 }
 

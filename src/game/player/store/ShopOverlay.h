@@ -38,6 +38,8 @@ public:
     void OpenTab(std::string_view target);
     void AdjustToggles();
     void OnClickClose();
+    /// Without the tap sound, as a link closes it on its way home.
+    void Close() override;
     void OnTapFreeCoinsAdvertisement();
 
     /// Takes the purchase lock; false when it is taken already. Every outcome of a purchase releases it.
