@@ -46,6 +46,22 @@ TEST_F(FreeCoinsTest, TheWheelStopsOnItsPrizeOnceADayAndTheStreakMultipliesIt)
     }
 }
 
+// The wheel is asked for on a new day of the player's own calendar, however few hours ago the last one was claimed.
+TEST_F(FreeCoinsTest, TheWheelIsAskedForOnceForEachLocalDay)
+{
+    // Noon by the universal clock is nine in the evening here, so yesterday here ended three hours ago.
+    setenv("TZ", "Asia/Tokyo", 1);
+    tzset();
+    LaunchToLobby();
+    for (const auto& [claimedAgo, asks] : {std::pair{22h, true}, {20h, false}}) {
+        const std::size_t before = Requests("DAILY_BONUS").size();
+        Rearrange([claimedAgo](sandbox::World& world, sandbox::Player& player) {
+            player.Section("bonuses")["wheelClaimed"] = sandbox::ToTimestamp(world.Now() - claimedAgo);
+        });
+        EXPECT_EQ(Requests("DAILY_BONUS").size(), before + (asks ? 1 : 0)) << claimedAgo;
+    }
+}
+
 TEST_F(FreeCoinsTest, LobbyCoinsAreClaimedDoubledAndSpedUp)
 {
     LaunchToLobby();
