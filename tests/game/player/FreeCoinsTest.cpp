@@ -3,6 +3,7 @@
 #include "game/player/bonus/FreeSpinOverlay.h"
 #include "game/player/data/PlayerDataManager.h"
 #include "support/GameTest.h"
+#include "support/TimeZone.h"
 
 namespace game {
 namespace {
@@ -50,8 +51,7 @@ TEST_F(FreeCoinsTest, TheWheelStopsOnItsPrizeOnceADayAndTheStreakMultipliesIt)
 TEST_F(FreeCoinsTest, TheWheelIsAskedForOnceForEachLocalDay)
 {
     // Noon by the universal clock is nine in the evening here, so yesterday here ended three hours ago.
-    setenv("TZ", "Asia/Tokyo", 1);
-    tzset();
+    const engine::LocalTimeZone zone("Asia/Tokyo");
     LaunchToLobby();
     for (const auto& [claimedAgo, asks] : {std::pair{22h, true}, {20h, false}}) {
         const std::size_t before = Requests("DAILY_BONUS").size();

@@ -11,6 +11,7 @@
 #include "game/player/store/ShopOverlay.h"
 #include "game/player/vip/PromptVIPOverlay.h"
 #include "support/GameTest.h"
+#include "support/TimeZone.h"
 
 namespace game {
 namespace {
@@ -317,8 +318,7 @@ class APassAcrossAClockChange : public StoreTest, public testing::WithParamInter
 
 TEST_P(APassAcrossAClockChange, LastsSevenDaysToTheHour)
 {
-    setenv("TZ", "America/New_York", 1);
-    tzset();
+    const engine::LocalTimeZone zone("America/New_York");
     Launch({.player = Player::Veteran, .calendar = GetParam().bought});
     Play("settle");
     OpenStore("vip");
