@@ -126,6 +126,23 @@ TEST_F(TopBar, TheExperienceFillShowsBesideTheLevelStarAtEveryShape)
     }
 }
 
+// A fraction such as 29 / 100 is a hair below its whole percent once it is a binary number.
+TEST_F(TopBar, TheExperienceReadsTheWholePercentReached)
+{
+    LaunchToLobby();
+    Rearrange([](sandbox::World&, sandbox::Player& player) {
+        player.exp = 1769;
+        player.expNextLevel = 6100;
+    });
+    EXPECT_EQ(TextOf("TopBarHUD/m_experienceBar"), "29%");
+
+    for (const auto& [experience, shown] : {std::pair{57, "57%"}, {58, "58%"}, {99, "99%"}, {100, "100%"}}) {
+        PlayerDataManager::Instance()->SetExperience(experience, 100, 30);
+        Advance(1.5s);
+        EXPECT_EQ(TextOf("TopBarHUD/m_experienceBar"), shown);
+    }
+}
+
 TEST_F(TopBar, ItsGoldTrimStaysWholeWhileTheSparklesUnderItMove)
 {
     // At 4:3 the trim's lower edge ends halfway through a row of pixels, over the lobby.

@@ -106,7 +106,8 @@ Overlay {
                 border.color: Colors.goldDark
                 covered: levelStar.x + levelStar.width
 
-                Label { anchors { fill: parent; leftMargin: 80; rightMargin: 20 } text: Math.floor(experience.fill * 100) + "%"; size: 40 }
+                // A fraction such as 29 / 100 comes a hair below its whole percent, which would read one less.
+                Label { anchors { fill: parent; leftMargin: 80; rightMargin: 20 } text: Math.floor(experience.fill * 100 + 0.0001) + "%"; size: 40 }
                 Picture {
                     id: levelStar
                     objectName: "m_levelStar"
