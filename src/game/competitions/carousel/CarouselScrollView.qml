@@ -9,6 +9,8 @@ Item {
     readonly property bool dragging: mouse.drag.active
     readonly property real travel: handle.x
     readonly property real itemWidth: 540
+    // In notches, down counting up. A mouse's wheel turns up and down only, and the carousel runs across.
+    property real wheelTurns: 0
 
     Item { id: handle }
     Picture { anchors.centerIn: parent; width: 1500; height: 1100; sprite: "glow_violet"; fillMode: Image.Stretch }
@@ -17,5 +19,9 @@ Item {
         objectName: "cells"
         anchors.fill: parent
         drag { target: handle; axis: Drag.XAxis; filterChildren: true }
+    }
+    WheelHandler {
+        orientation: Qt.Vertical
+        onWheel: event => parent.wheelTurns -= event.angleDelta.y / 120
     }
 }
