@@ -102,6 +102,23 @@ TEST_F(ContestListsTest, AMouseWheelTurnsTheCarouselAStellonANotch)
     EXPECT_EQ(turn(2, {0, 40}), 21);
 }
 
+// A finger that touches the gliding carousel stops it: the Stellon that it then taps is the one left in the middle, and
+// not one that glided on under the tab while it was open.
+TEST_F(ContestListsTest, AFingerHoldsTheGlidingCarouselWhereItTouchesIt)
+{
+    LaunchToLobby();
+    Play(R"(tap MainMenuOverlay/sweepsButton
+            until SweepstakesLobbyCarousel/ZadarezIdevu
+            settle
+            drag SweepstakesLobbyCarousel/m_carouselScrollView -3000 0
+            wait 0.1
+            hold SweepstakesLobbyCarousel/m_carouselScrollView 1
+            wait 2)");
+    const std::string opened = TextOf("SweepstakesLobbyCarousel/m_stellonTab/nameText");
+    Play("tap SweepstakesLobbyCarousel/m_btnCloseStellon\nwait 2");
+    EXPECT_EQ(Theme::FromChapter(InTheMiddle()).DisplayName(), opened);
+}
+
 TEST_F(ContestListsTest, AFailedListIsFetchedAgainAndOddRecordsShowWhatTheyHave)
 {
     LaunchToLobby();

@@ -7,6 +7,7 @@ Item {
     property bool loop: true
     property int starterCellSortOrder: 10
     readonly property bool dragging: mouse.drag.active
+    readonly property bool pressed: mouse.pressed
     readonly property real travel: handle.x
     readonly property real itemWidth: 540
     // In notches, down counting up. A mouse's wheel turns up and down only, and the carousel runs across.

@@ -26,6 +26,10 @@ void ScrollPositionController::Update()
     const double before = m_position;
     if (Root().GetBool("dragging") || moved != 0) {
         Follow(moved, elapsed);
+    } else if (Root().GetBool("pressed")) {
+        // So that the Stellon under the finger stays there, to be tapped or dragged.
+        m_target.reset();
+        m_velocity = 0;
     } else {
         Turn(notches);
         Glide(elapsed);

@@ -4,9 +4,9 @@
 
 namespace game {
 
-/// Turns a sideways drag into an endless scroll position, in items. After the drag it glides on and snaps to an item.
-/// A notch of a mouse's wheel turns it by one item. Its template has "dragging", "travel", "itemWidth" and
-/// "wheelTurns".
+/// Turns a sideways drag into an endless scroll position, in items. After the drag it glides on and snaps to an item; a
+/// finger that touches it holds it. A notch of a mouse's wheel turns it by one item. Its template has "dragging",
+/// "pressed", "travel", "itemWidth" and "wheelTurns".
 class ScrollPositionController final : public engine::Behaviour {
 public:
     void SetDataCount(int count) { m_count = count; }
