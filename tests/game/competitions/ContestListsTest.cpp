@@ -1,3 +1,5 @@
+#include "engine/core/Time.h"
+#include "engine/host/Stage.h"
 #include "game/competitions/dormant/SweepstakesLobby.h"
 #include "game/competitions/dormant/TournamentResultOverlay.h"
 #include "game/competitions/leaderboards/LeaderboardsOverlay.h"
@@ -7,11 +9,25 @@
 #include "sandbox/competitions/Rivals.h"
 #include "support/GameTest.h"
 
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QWheelEvent>
+
 namespace game {
 
 class ContestListsTest : public GameTest {
 protected:
     static std::size_t Count(std::string_view target) { return drive::Inspector::Find(target).size(); }
+    /// The chapter of the Stellon that rests in the middle of the carousel; 0 while none does.
+    static int InTheMiddle()
+    {
+        for (const engine::Node& cell :
+             drive::Inspector::Find("SweepstakesLobbyCarousel/cells").front().DirectChildren()) {
+            if (std::abs(cell.GetNumber("position") - 0.5) < 1e-6)
+                return Theme::FromString(cell.Name()).Chapter();
+        }
+        return 0;
+    }
 };
 
 TEST_F(ContestListsTest, ALeaderboardGrowsByTensUpToAHundredAndHoldsThePlayer)
@@ -47,25 +63,60 @@ TEST_F(ContestListsTest, TheCarouselLoopsGlidesAndSnaps)
 {
     LaunchToLobby();
     Play("tap MainMenuOverlay/sweepsButton\nuntil SweepstakesLobbyCarousel/ZadarezIdevu\nsettle");
-    const auto inTheMiddle = [] {
-        for (const engine::Node& cell :
-             drive::Inspector::Find("SweepstakesLobbyCarousel/cells").front().DirectChildren()) {
-            if (std::abs(cell.GetNumber("position") - 0.5) < 1e-6)
-                return Theme::FromString(cell.Name()).Chapter();
-        }
-        return 0;
-    };
-    EXPECT_EQ(inTheMiddle(), 16);
+    EXPECT_EQ(InTheMiddle(), 16);
 
     std::vector<int> stops;
     for (int drag = 0; drag < 5; ++drag) {
         Play("drag SweepstakesLobbyCarousel/m_carouselScrollView -700 0\nwait 3");
-        stops.push_back(inTheMiddle());
+        stops.push_back(InTheMiddle());
     }
     EXPECT_GT(stops.front(), 17) << "it glides on beyond the finger";
     EXPECT_THAT(stops, testing::Each(testing::Gt(0))) << "it rests on a Stellon";
     EXPECT_FALSE(std::ranges::is_sorted(stops)) << "the first follows the last";
     EXPECT_EQ(drive::Inspector::Find("SweepstakesLobbyCarousel/cells").front().DirectChildren().size(), 7);
+}
+
+// A mouse's wheel turns up and down only, and the carousel runs across: each notch turns it by one Stellon.
+TEST_F(ContestListsTest, AMouseWheelTurnsTheCarouselAStellonANotch)
+{
+    LaunchToLobby();
+    Play("tap MainMenuOverlay/sweepsButton\nuntil SweepstakesLobbyCarousel/ZadarezIdevu\nsettle");
+    const QPointF point = PixelsOf(drive::Inspector::Find("SweepstakesLobbyCarousel/cells").front()).center();
+    const auto turn = [&](int notches, QPoint delta = {0, 120}) {
+        for (int notch = 0; notch < std::abs(notches); ++notch) {
+            QWheelEvent wheel(point, point, {}, notches > 0 ? -delta : delta, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(std::chrono::round<std::chrono::milliseconds>(engine::Time::RealNow()).count());
+            QCoreApplication::sendEvent(&engine::Stage::Current().Window(), &wheel);
+            Advance(0.1s);
+        }
+        Advance(3s);
+        return InTheMiddle();
+    };
+    EXPECT_EQ(turn(1), 17) << "down shows the next";
+    EXPECT_EQ(turn(3), 20) << "at one Stellon a notch, however fast they come";
+    EXPECT_EQ(turn(-5), 15);
+    EXPECT_EQ(turn(3), 18);
+    EXPECT_EQ(turn(-20), 20) << "back past the first to the last";
+    EXPECT_EQ(turn(1, {0, 40}), 20) << "a third of a notch waits for the rest";
+    EXPECT_EQ(turn(2, {0, 40}), 21);
+}
+
+// A finger that touches the gliding carousel stops it: the Stellon that it then taps is the one left in the middle, and
+// not one that glided on under the tab while it was open.
+TEST_F(ContestListsTest, AFingerHoldsTheGlidingCarouselWhereItTouchesIt)
+{
+    LaunchToLobby();
+    Play(R"(tap MainMenuOverlay/sweepsButton
+            until SweepstakesLobbyCarousel/ZadarezIdevu
+            settle
+            drag SweepstakesLobbyCarousel/m_carouselScrollView -3000 0
+            wait 0.1
+            hold SweepstakesLobbyCarousel/m_carouselScrollView 1
+            wait 2)");
+    const std::string opened = TextOf("SweepstakesLobbyCarousel/m_stellonTab/nameText");
+    Play("tap SweepstakesLobbyCarousel/m_btnCloseStellon\nwait 2");
+    EXPECT_EQ(Theme::FromChapter(InTheMiddle()).DisplayName(), opened);
 }
 
 TEST_F(ContestListsTest, AFailedListIsFetchedAgainAndOddRecordsShowWhatTheyHave)
