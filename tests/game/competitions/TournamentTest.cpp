@@ -391,6 +391,34 @@ TEST_F(TournamentTest, ItRunsOutOfTimeWithItsPanelSlidAway)
     EXPECT_FALSE(IsOpen("PromptOverlay"));
 }
 
+// Auto-spin may be running as the clock runs out: it stops there, and the tournament is submitted once, not again
+// for the spin that the server would refuse.
+TEST_F(TournamentTest, ItRunsOutOfTimeDuringAutoSpinOnce)
+{
+    OpenLobby();
+    Play("tap TournamentLobby/joinButton[0]\nwait 1");
+    if (IsOpen("PromptQuestionOverlay"))
+        Play("tap \"Yes\"");
+    Enter();
+    while (TextOf("SlotsHUD/m_timerText") > "00:01:00")
+        Advance(30s);
+    while (TextOf("SlotsHUD/m_timerText") > "00:00:12")
+        Advance(2s);
+    Play("hold SlotsHUD/m_spinButton 1.7\nuntil PromptOverlay");
+    EXPECT_EQ(TextOf("PromptOverlay/m_txtTitle"), "Out of Time");
+    const std::size_t spins = Requests("/slots/").size();
+    ASSERT_GT(spins, 1U);
+    Advance(20s);
+    EXPECT_EQ(Requests("/slots/").size(), spins) << "no spin goes on under the prompt";
+
+    int submitted = 0;
+    for (const engine::Json& event : Journal("analytics.jsonl"))
+        submitted += event.value("name", "") == "zadarezidevu_slots_tournament_submit" ? 1 : 0;
+    EXPECT_EQ(submitted, 1);
+    Play("tap PromptOverlay/m_btnOkay\nsettle\nuntil TournamentLobby/joinButton");
+    EXPECT_EQ(Profile::GetOnTournament(), 0);
+}
+
 // Vozida Reda, opened from the machine's menu, stands over it when the clock runs out, and the answer leaves both,
 // also from the middle of decorating a room.
 TEST_F(TournamentTest, ItRunsOutOfTimeInVozidaRedaOpenedFromTheMachine)

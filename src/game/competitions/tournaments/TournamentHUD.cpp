@@ -60,6 +60,7 @@ void TournamentHUD::Init(ActiveTournamentDataModel tournament, TournamentData st
 {
     details = std::move(tournament);
     data = std::move(standing);
+    m_outOfTime = false;
     coins = std::max<std::int64_t>(data.balanceCur3, 0);
     TopBarHUD::Instance()->UpdateCoins(false);
     m_prizePoolText.SetText(PrizeString(details.tier1Prize, PrizeStyle::TournamentHud));
@@ -117,6 +118,12 @@ void TournamentHUD::AddCoins(std::uint64_t amount)
 
 void TournamentHUD::EndTournament(const std::string& reason)
 {
+    // The clock and the server both tell of the end: a spin that auto-spin or free spins send after it is refused
+    // with the same news, which has been given already.
+    if (reason == "time" && std::exchange(m_outOfTime, true))
+        return;
+    if (SlotsHUD* hud = SlotsHUD::IfOpen())
+        hud->SetAutoSpinCount(0);
     const auto found = std::ranges::find_if(data.topPlayersList, &TournamentPlayerData::isPlayer);
     const bool isRanked = found != data.topPlayersList.end();
     const TournamentPlayerData own = isRanked ? *found : TournamentPlayerData();

@@ -68,6 +68,8 @@ private:
 
     ActiveTournamentDataModel details;
     TournamentData data;
+    /// The end of its time has been told.
+    bool m_outOfTime = false;
     std::uint64_t coins = 0;
 };
 
