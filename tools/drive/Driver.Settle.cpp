@@ -49,6 +49,8 @@ constexpr std::array ANSWERS{
     "RateOverlay/m_btnClose",
     "TutorialOverlay/continue",
     "TutorialOverlay/guestButton",
+    "HelpRequestSheet/m_btnClose",
+    "HelpCenterSheet/m_btnClose",
 
     // Slot machine
     "WebViewSheet/m_btnClose",

@@ -98,6 +98,15 @@ TEST_F(Events, TheHelpDeskShowsItsSectionAndFilesATicket)
     EXPECT_EQ(ticket["customFields"]["360029587492"], "30");
 }
 
+TEST_F(Events, SettlingClosesTheHelpDesksSheets)
+{
+    LaunchToLobby();
+    ZendeskManager::Instance()->OnClickTermsAndPrivacy();
+    Play("tap \"CONTACT US\"\nsettle");
+    EXPECT_FALSE(IsOpen("HelpRequestSheet"));
+    EXPECT_FALSE(IsOpen("HelpCenterSheet"));
+}
+
 TEST_F(Events, ATicketThatAFullDiskRefusesIsToldAndCanBeSentAgain)
 {
     LaunchToLobby();
