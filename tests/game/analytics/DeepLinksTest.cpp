@@ -9,6 +9,7 @@
 #include "game/designhome/room/DesignHomeTutorialOverlay.h"
 #include "game/framework/Profile.h"
 #include "game/lobby/main/MainMenuOverlay.h"
+#include "game/lobby/topbar/SideMenuOverlay.h"
 #include "game/lobby/topbar/TopBarHUD.h"
 #include "services/Messaging.h"
 #include "services/Services.h"
@@ -417,6 +418,18 @@ TEST_F(DeepLinks, AStoreThatALinkClosesIsRecordedAsClosed)
     EXPECT_TRUE(IsOpen("InboxOverlay"));
     EXPECT_THAT(storeVisits(),
                 testing::ElementsAre("open_get_coins", "close_get_coins", "open_get_coins", "close_get_coins"));
+}
+
+// A link opened the lobby under the side menu's panel and its dark backdrop, where it could not be touched.
+TEST_F(DeepLinks, ALinkIntoALobbyOpensItInFrontOfTheSideMenu)
+{
+    LaunchToLobby();
+    Play("tap TopBarHUD/m_sideMenuButton\nwait 1");
+    Game().Link("openslots", "");
+    Play("until ThemesOverlay\nwait 2");
+    for (const engine::Node& tile : drive::Inspector::Find("ThemesOverlay/ZadarezIdevu"))
+        EXPECT_TRUE(drive::Inspector::TouchPoint(tile));
+    EXPECT_FALSE(SideMenuOverlay::isOpen);
 }
 
 // The room's tutorial takes only the taps that it points to. A link that stayed opened the store under it, which could

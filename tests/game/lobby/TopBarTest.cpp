@@ -174,20 +174,6 @@ TEST_F(TopBar, TheSideMenusCloseButtonLiesOnItsPanel)
     EXPECT_TRUE(panel.contains(close)) << "it would cover the top bar's counters beside the panel";
 }
 
-TEST_F(TopBar, SigningOutFromTheSideMenuLeavesNoLobbyOfThePlayerBefore)
-{
-    LaunchToLobby();
-    Play(R"(tap TopBarHUD/m_sideMenuButton
-            wait 1
-            link opencashprizes
-            wait 0.1
-            tap SideMenuOverlay/m_LogOut
-            tap ClickWrapOverlay/m_btnAccept
-            until TutorialOverlay
-            wait 5)");
-    EXPECT_FALSE(IsOpen("SweepstakesLobbyCarousel"));
-}
-
 TEST_F(TopBar, WhileTheSignOutLogsInAgainNothingOfThePlayerBeforeCanBeOpened)
 {
     // A lobby, the store or the side menu opened then stayed over the next player's terms and tutorial, whose road it

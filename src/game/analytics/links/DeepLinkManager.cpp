@@ -18,6 +18,7 @@
 #include "game/lobby/news/NewsFeedOverlay.h"
 #include "game/lobby/news/PromoCodes.h"
 #include "game/lobby/settings/SettingsOverlay.h"
+#include "game/lobby/topbar/SideMenuOverlay.h"
 #include "game/lobby/topbar/TopBarHUD.h"
 #include "game/lobby/tutorial/TutorialOverlay.h"
 #include "game/player/store/IAPManager.h"
@@ -151,7 +152,12 @@ bool CloseAreaScreens()
                            CloseIfOpen<LeaderboardsOverlay>(), CloseIfOpen<NewsFeedOverlay>(),
                            CloseIfOpen<SettingsOverlay>(),     CloseIfOpen<CollectionOverlay>(),
                            CloseIfOpen<AvatarOverlay>(),       CloseIfOpen<BroadcastOverlay>()};
-    return std::ranges::any_of(shown, std::identity());
+    // The side menu's panel slides out and stays open, hidden; slid in, it would lie over the lobby that the link
+    // opens.
+    const bool menuShown = SideMenuOverlay::isOpen && SideMenuOverlay::IfOpen();
+    if (menuShown)
+        SideMenuOverlay::IfOpen()->Close();
+    return menuShown || std::ranges::any_of(shown, std::identity());
 }
 
 /// A machine plays out the spin under way, and waits for the screens of its result, such as a level-up or a prize's
