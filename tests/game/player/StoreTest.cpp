@@ -42,6 +42,17 @@ protected:
             EXPECT_LT(std::chrono::abs(shown - sandbox::ToTime(boosters[name])), 1s) << name;
     }
 
+    /// A pass of that tier has just begun, on the device, on the server and in the store's tab.
+    void ExpectPassJustStarted(VIPType type, std::string_view title)
+    {
+        EXPECT_EQ(PlayerVipManager::Instance()->vipType, type);
+        EXPECT_GT(PlayerVipManager::Instance()->vipTime(), 6 * 24h);
+        ExpectBoostersMatchSandbox();
+        ExpectBalancesMatchSandbox();
+        OpenStore("vip");
+        EXPECT_EQ(TextOf("ShopOverlay/vipTitle"), title);
+    }
+
     static constexpr std::uint64_t STARTER_COINS = 7'500'000;
     const std::string BUY_STARTER = "tap ShopOverlay/buyBtn[0]\ntap PurchaseSheet/buy\n";
 };
@@ -133,12 +144,7 @@ TEST_F(StoreTest, APassPaidForOnceTheGameHasStartedAgainStarts)
             wait 1
             expect "DAY 1"
             settle)");
-    EXPECT_EQ(PlayerVipManager::Instance()->vipType, VIPType::GOLD);
-    EXPECT_GT(PlayerVipManager::Instance()->vipTime(), 6 * 24h);
-    ExpectBoostersMatchSandbox();
-    ExpectBalancesMatchSandbox();
-    OpenStore("vip");
-    EXPECT_EQ(TextOf("ShopOverlay/vipTitle"), "VIP GOLD");
+    ExpectPassJustStarted(VIPType::GOLD, "VIP GOLD");
 }
 
 TEST_F(StoreTest, AKeptReceiptThatCannotBeReadKeepsTheOthersAndIsKeptItself)
@@ -272,12 +278,7 @@ TEST_F(StoreTest, APassBoughtThroughALinkStartsAsOneBoughtInTheVipTab)
     LaunchToLobby();
     Game().Link("purchase", PlayerVipManager::ProductOf(VIPType::SILVER));
     Play("tap PurchaseSheet/buy\nuntil PromptVIPOverlay\nwait 1\nexpect \"DAY 1\"\nsettle");
-    EXPECT_EQ(PlayerVipManager::Instance()->vipType, VIPType::SILVER);
-    EXPECT_GT(PlayerVipManager::Instance()->vipTime(), 6 * 24h);
-    ExpectBoostersMatchSandbox();
-    ExpectBalancesMatchSandbox();
-    OpenStore("vip");
-    EXPECT_EQ(TextOf("ShopOverlay/vipTitle"), "VIP SILVER");
+    ExpectPassJustStarted(VIPType::SILVER, "VIP SILVER");
 
     Game().Link("purchase", PlayerVipManager::ProductOf(VIPType::GOLD));
     Play("until PurchaseSheet\nback\nuntil PromptOverlay\nexpect \"Purchase Failed.\"\nsettle");
