@@ -154,10 +154,10 @@ bool CloseAreaScreens()
                            CloseIfOpen<AvatarOverlay>(),       CloseIfOpen<BroadcastOverlay>()};
     // The side menu's panel slides out and stays open, hidden; slid in, it would lie over the lobby that the link
     // opens.
-    const bool menuShown = SideMenuOverlay::isOpen && SideMenuOverlay::IfOpen();
-    if (menuShown)
-        SideMenuOverlay::IfOpen()->Close();
-    return menuShown || std::ranges::any_of(shown, std::identity());
+    SideMenuOverlay* menu = SideMenuOverlay::isOpen ? SideMenuOverlay::IfOpen() : nullptr;
+    if (menu)
+        menu->Close();
+    return menu || std::ranges::any_of(shown, std::identity());
 }
 
 /// A machine plays out the spin under way, and waits for the screens of its result, such as a level-up or a prize's
